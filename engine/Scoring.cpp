@@ -165,7 +165,7 @@ void computeScore(EngineState& state) {
     const int kind = state.rules[rule::GameKind];
     const int firstBuilding = state.rules[rule::FoundationBuilding];
     if (kind == 10 || firstBuilding == 72 || firstBuilding == 75) state.host.refreshSpecialDisplays(0);
-    if (kind == 40 && state.flags[Flag::InProgress] && *score != state.rules[rule::Kind40Target] &&
+    if (kind == 40 && state.flags[Flag::InProgress] && *score != state.rules[rule::HighestScore] &&
         kingsBuriedOnLastPile(state)) {
         showInformation(state.host, "The game is lost.");
         endOfGame(state);

@@ -144,8 +144,8 @@ struct RecordsSeen final : GameRecords {
     }
     void updateStatistics(EngineState&, bool won) override { calls += won ? "stats:won " : "stats:lost "; }
     int offerHiScore(EngineState&, int id, std::string_view, std::string_view, const LocalTime&, const LocalTime&,
-                     int, int points) override {
-        calls += "hiscore";
+                     int, int points, bool won) override {
+        calls += won ? "hiscore:won" : "hiscore:lost";
         gameId = id;
         score = points;
         return -1;
@@ -160,11 +160,11 @@ TEST_F(Ending, TheResultGoesToThePlayersRecordsOnce) {
     s().flags.set(Flag::Won);
     computeScore(s());
     EXPECT_TRUE(endOfGame(s()));
-    EXPECT_EQ(records.calls, "log:won stats:won hiscore");
+    EXPECT_EQ(records.calls, "log:won stats:won hiscore:won");
     EXPECT_EQ(records.gameId, 1);
     EXPECT_EQ(records.score, currentScore(s()));
     EXPECT_FALSE(endOfGame(s()));
-    EXPECT_EQ(records.calls, "log:won stats:won hiscore");
+    EXPECT_EQ(records.calls, "log:won stats:won hiscore:won");
 }
 
 TEST_F(Ending, TheSnapshotFileGoesWithTheGame) {
