@@ -7,10 +7,10 @@
 #include <QDateTime>
 #include <QLabel>
 
+#include "engine/SettingsFields.h"
 #include "engine/Sounds.h"
 #include "engine/Stock.h"
 #include "engine/Table.h"
-#include "records/SettingsFields.h"
 #include "table/TablePainter.h"
 #include "ui/TableWidget.h"
 
