@@ -16,7 +16,7 @@
 #include "engine/Random.h"
 #include "engine/Shuffle.h"
 #include "engine/Table.h"
-#include "records/Numbers.h"
+#include "platform/Numbers.h"
 
 using namespace tarvelle;
 

@@ -5,8 +5,8 @@
 
 #include "app/CliGame.h"
 #include "app/CliHost.h"
-#include "records/HelpFile.h"
-#include "records/Numbers.h"
+#include "platform/HelpFile.h"
+#include "platform/Numbers.h"
 
 namespace tarvelle {
 

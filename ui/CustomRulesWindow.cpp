@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "engine/RuleLoading.h"
-#include "records/Numbers.h"
-#include "records/SettingsFields.h"
+#include "platform/Numbers.h"
+#include "engine/SettingsFields.h"
 #include "ui/UiText.h"
 
 namespace tarvelle {

@@ -13,7 +13,7 @@
 #include <map>
 
 #include "engine/Host.h"
-#include "records/SettingsFields.h"
+#include "engine/SettingsFields.h"
 #include "ui/CustomRulesWindow.h"
 #include "ui/UiText.h"
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "engine/EngineState.h"
-#include "records/HelpFile.h"
+#include "platform/HelpFile.h"
 
 class QLineEdit;
 class QListWidget;

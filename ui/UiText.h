@@ -4,8 +4,8 @@
 #include <QString>
 
 #include "engine/StringTable.h"
-#include "records/SettingsFields.h"
-#include "records/SettingsRecord.h"
+#include "engine/SettingsFields.h"
+#include "engine/SettingsRecord.h"
 
 namespace tarvelle {
 

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "records/Files.h"
+#include "platform/Files.h"
 #include "tools/help/HelpPages.h"
 #include "tools/help/RulesDescription.h"
 

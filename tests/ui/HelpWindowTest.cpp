@@ -9,8 +9,8 @@
 #include <QTreeWidget>
 
 #include "engine/EngineInit.h"
-#include "records/Files.h"
-#include "records/SettingsFields.h"
+#include "platform/Files.h"
+#include "engine/SettingsFields.h"
 #include "tests/support/TempFolder.h"
 #include "ui/CustomRulesWindow.h"
 #include "ui/HelpWindow.h"

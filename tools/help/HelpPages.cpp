@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/StringTable.h"
-#include "records/GameCategories.h"
+#include "engine/GameCategories.h"
 #include "tools/help/RulesDescription.h"
 
 namespace tarvelle::help {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "records/HelpFile.h"
+#include "platform/HelpFile.h"
 #include "tools/gamesdat/GameDefinition.h"
 
 namespace tarvelle::help {

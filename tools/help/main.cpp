@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "records/Files.h"
+#include "platform/Files.h"
 #include "tools/help/HelpPages.h"
 
 using namespace tarvelle;

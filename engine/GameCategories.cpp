@@ -1,10 +1,10 @@
 // The category table of the game selection tree and the filling of its categories.
-#include "records/GameCategories.h"
+#include "engine/GameCategories.h"
 
 #include <algorithm>
 
 #include "engine/StringTable.h"
-#include "records/Numbers.h"
+#include "platform/Numbers.h"
 
 namespace tarvelle {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/Host.h"
-#include "records/SettingsRecord.h"
+#include "engine/SettingsRecord.h"
 
 namespace tarvelle {
 

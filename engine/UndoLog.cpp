@@ -1,9 +1,9 @@
 // The undo and redo logs: whole-table steps in snapshot text, and their event entries.
-#include "records/UndoLog.h"
+#include "engine/UndoLog.h"
 
 #include <algorithm>
 
-#include "records/Numbers.h"
+#include "platform/Numbers.h"
 
 namespace tarvelle {
 

@@ -1,5 +1,5 @@
 // Undo and redo of whole-table steps, restart of a deal, and the undo log in saved-game form.
-#include "records/Undo.h"
+#include "engine/Undo.h"
 
 #include <algorithm>
 #include <array>
@@ -8,10 +8,10 @@
 #include "engine/Dealing.h"
 #include "engine/EndOfGame.h"
 #include "engine/Scoring.h"
+#include "engine/SettingsFields.h"
 #include "engine/Sounds.h"
 #include "engine/Table.h"
-#include "records/Numbers.h"
-#include "records/SettingsFields.h"
+#include "platform/Numbers.h"
 
 namespace tarvelle {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/Host.h"
-#include "records/SettingsRecord.h"
+#include "engine/SettingsRecord.h"
 
 namespace tarvelle {
 

@@ -1,5 +1,5 @@
 // INI files with private-profile semantics.
-#include "records/IniFile.h"
+#include "platform/IniFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Private-profile access to an INI file: every call opens, reads or writes, and closes it.
-#include "records/IniFile.h"
+#include "platform/IniFile.h"
 
 #include <optional>
 
-#include "records/Files.h"
-#include "records/Numbers.h"
+#include "platform/Files.h"
+#include "platform/Numbers.h"
 
 namespace tarvelle {
 

@@ -1,9 +1,9 @@
 // The settings record: fields by position and width, trimming and padding.
-#include "records/SettingsRecord.h"
+#include "engine/SettingsRecord.h"
 
 #include <gtest/gtest.h>
 
-#include "records/SettingsFields.h"
+#include "engine/SettingsFields.h"
 
 namespace tarvelle {
 namespace {

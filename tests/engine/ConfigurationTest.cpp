@@ -1,11 +1,11 @@
 // Reading CFG.DAT into the settings record at start-up.
-#include "records/Configuration.h"
+#include "engine/Configuration.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/HeadlessHost.h"
-#include "records/IniFile.h"
-#include "records/SettingsFields.h"
+#include "engine/SettingsFields.h"
+#include "platform/IniFile.h"
 #include "tests/support/TempFolder.h"
 
 namespace tarvelle {

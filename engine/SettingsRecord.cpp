@@ -1,8 +1,8 @@
 // The settings record: the shared fixed-width text record of preferences and run-time state.
-#include "records/SettingsRecord.h"
+#include "engine/SettingsRecord.h"
 
-#include "records/Numbers.h"
-#include "records/SettingsFields.h"
+#include "engine/SettingsFields.h"
+#include "platform/Numbers.h"
 
 namespace tarvelle {
 

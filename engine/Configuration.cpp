@@ -1,14 +1,14 @@
 // Reading the preferences of CFG.DAT into the settings record at start-up, and
 // the advice boxes that the player can switch off.
-#include "records/Configuration.h"
+#include "engine/Configuration.h"
 
 #include <span>
 #include <string>
 
-#include "records/Files.h"
-#include "records/IniFile.h"
-#include "records/Numbers.h"
-#include "records/SettingsFields.h"
+#include "engine/SettingsFields.h"
+#include "platform/Files.h"
+#include "platform/IniFile.h"
+#include "platform/Numbers.h"
 
 namespace tarvelle {
 

@@ -1,5 +1,5 @@
 // Numbers as text: the string-to-integer conversion and fixed-width fields.
-#include "records/Numbers.h"
+#include "platform/Numbers.h"
 
 #include <cctype>
 #include <limits>

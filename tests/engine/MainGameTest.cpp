@@ -1,5 +1,5 @@
 // TMainGame: lookups, customized games, favourites, recent numbers, positions.
-#include "records/MainGame.h"
+#include "engine/MainGame.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -7,8 +7,8 @@
 #include <csignal>
 
 #include "engine/HeadlessHost.h"
-#include "records/IniFile.h"
-#include "records/SettingsFields.h"
+#include "engine/SettingsFields.h"
+#include "platform/IniFile.h"
 #include "tests/support/TempFolder.h"
 
 namespace tarvelle {

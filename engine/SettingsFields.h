@@ -1,7 +1,7 @@
 // The fields of the settings record by name: position and width of each value.
 #pragma once
 
-#include "records/SettingsRecord.h"
+#include "engine/SettingsRecord.h"
 
 namespace tarvelle::setting {
 

@@ -1,13 +1,13 @@
 // TMainGame: the game catalogue (built-in and customized games), favourites,
 // recent game numbers and the table of pile positions.
-#include "records/MainGame.h"
+#include "engine/MainGame.h"
 
 #include <algorithm>
 
-#include "records/Files.h"
-#include "records/IniFile.h"
-#include "records/Numbers.h"
-#include "records/SettingsFields.h"
+#include "engine/SettingsFields.h"
+#include "platform/Files.h"
+#include "platform/IniFile.h"
+#include "platform/Numbers.h"
 
 namespace tarvelle {
 

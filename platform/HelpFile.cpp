@@ -1,9 +1,9 @@
 // Reading and writing the help file: a header line, then one bracketed
 // section per topic with its "Key=value" lines.
-#include "records/HelpFile.h"
+#include "platform/HelpFile.h"
 
-#include "records/Files.h"
-#include "records/Numbers.h"
+#include "platform/Files.h"
+#include "platform/Numbers.h"
 
 namespace tarvelle {
 

@@ -1,5 +1,5 @@
 // Numbers as text: fixed-width fields and the string-to-integer conversion.
-#include "records/Numbers.h"
+#include "platform/Numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The help file: written and read back, and damaged files.
 #include <gtest/gtest.h>
 
-#include "records/HelpFile.h"
+#include "platform/HelpFile.h"
 
 namespace tarvelle {
 namespace {

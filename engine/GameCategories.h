@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "records/MainGame.h"
+#include "engine/MainGame.h"
 
 namespace tarvelle {
 

@@ -1,5 +1,5 @@
 // Files of the program: whole-file reads, replacing writes, temporary files and folders.
-#include "records/Files.h"
+#include "platform/Files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
