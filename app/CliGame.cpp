@@ -5,9 +5,9 @@
 #include "app/CliHost.h"
 #include "engine/Dealing.h"
 #include "engine/EngineInit.h"
-#include "records/Files.h"
-#include "records/Numbers.h"
-#include "records/SettingsFields.h"
+#include "engine/SettingsFields.h"
+#include "platform/Files.h"
+#include "platform/Numbers.h"
 
 namespace tarvelle {
 

@@ -9,10 +9,10 @@
 
 #include "engine/PlayerMoves.h"
 #include "engine/Scoring.h"
+#include "engine/SettingsFields.h"
 #include "engine/Table.h"
-#include "records/Numbers.h"
-#include "records/SettingsFields.h"
-#include "records/Undo.h"
+#include "engine/Undo.h"
+#include "platform/Numbers.h"
 
 namespace tarvelle {
 

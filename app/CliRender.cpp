@@ -9,7 +9,7 @@
 #include "app/CliHost.h"
 #include "engine/EngineInit.h"
 #include "engine/HeadlessHost.h"
-#include "records/Numbers.h"
+#include "platform/Numbers.h"
 #include "table/Layout.h"
 #include "table/LibraryPictures.h"
 #include "table/ResourceLibrary.h"

@@ -8,9 +8,9 @@
 
 #include "engine/CardPositions.h"
 #include "engine/Dealing.h"
+#include "engine/SettingsFields.h"
 #include "engine/Table.h"
-#include "records/Files.h"
-#include "records/SettingsFields.h"
+#include "platform/Files.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgramEntry.h"
 #include "ui/TableWidget.h"

@@ -9,8 +9,8 @@
 #include "engine/EngineInit.h"
 #include "engine/HeadlessHost.h"
 #include "engine/PlayerMoves.h"
-#include "records/Numbers.h"
-#include "records/SettingsFields.h"
+#include "engine/SettingsFields.h"
+#include "platform/Numbers.h"
 
 using namespace tarvelle;
 using Clock = std::chrono::steady_clock;

@@ -7,11 +7,11 @@
 #include "engine/Dispatcher.h"
 #include "engine/EndOfGame.h"
 #include "engine/Legality.h"
+#include "engine/SettingsFields.h"
 #include "engine/Sounds.h"
 #include "engine/Stock.h"
 #include "engine/Table.h"
-#include "records/SettingsFields.h"
-#include "records/Undo.h"
+#include "engine/Undo.h"
 
 namespace tarvelle {
 

@@ -2,7 +2,7 @@
 // position of any card of any pile, from the pile positions of the layout.
 #include "engine/CardPositions.h"
 
-#include "records/SettingsFields.h"
+#include "engine/SettingsFields.h"
 
 namespace tarvelle {
 

@@ -5,9 +5,9 @@
 
 #include "engine/Dispatcher.h"
 #include "engine/Legality.h"
+#include "engine/SettingsFields.h"
 #include "engine/Sounds.h"
-#include "records/SettingsFields.h"
-#include "records/Undo.h"
+#include "engine/Undo.h"
 
 namespace tarvelle {
 

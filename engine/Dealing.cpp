@@ -8,10 +8,10 @@
 #include "engine/Legality.h"
 #include "engine/RuleLoading.h"
 #include "engine/Scoring.h"
+#include "engine/SettingsFields.h"
 #include "engine/Shuffle.h"
 #include "engine/Table.h"
-#include "records/Numbers.h"
-#include "records/SettingsFields.h"
+#include "platform/Numbers.h"
 
 namespace tarvelle {
 

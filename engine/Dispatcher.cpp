@@ -9,12 +9,12 @@
 #include "engine/EndOfGame.h"
 #include "engine/Legality.h"
 #include "engine/Scoring.h"
+#include "engine/SettingsFields.h"
 #include "engine/Sounds.h"
 #include "engine/SpecialFamilies.h"
 #include "engine/Stock.h"
 #include "engine/Table.h"
-#include "records/SettingsFields.h"
-#include "records/Undo.h"
+#include "engine/Undo.h"
 
 namespace tarvelle {
 

@@ -1,13 +1,12 @@
 // The end of a game, asking before a game is given up, and the game clock.
 #include "engine/EndOfGame.h"
 
+#include "engine/GameRecords.h"
 #include "engine/Scoring.h"
+#include "engine/SettingsFields.h"
 #include "engine/Sounds.h"
-#include "records/Files.h"
-#include "records/HiScores.h"
-#include "records/Numbers.h"
-#include "records/SettingsFields.h"
-#include "records/Statistics.h"
+#include "platform/Files.h"
+#include "platform/Numbers.h"
 
 namespace tarvelle {
 
@@ -82,11 +81,13 @@ bool endOfGame(EngineState& state) {
 
     showMemoryResult(state, won);
 
-    recordGameInLog(state, won, seconds, end, end);
-    updateStatistics(state, won);
-    auto gameId = state.settings.getNumber(setting::GameId);
-    offerHiScore(state, gameId ? static_cast<int>(*gameId) : -1, state.settings.get(setting::Player),
-                 state.settings.get(setting::ScoringCode), end, end, seconds, currentScore(state));
+    if (GameRecords* records = state.records) {
+        records->recordGameInLog(state, won, seconds, end, end);
+        records->updateStatistics(state, won);
+        auto gameId = state.settings.getNumber(setting::GameId);
+        records->offerHiScore(state, gameId ? static_cast<int>(*gameId) : -1, state.settings.get(setting::Player),
+                              state.settings.get(setting::ScoringCode), end, end, seconds, currentScore(state));
+    }
 
     state.counters.draggedCard = 0;
     host.showClock();

@@ -5,10 +5,10 @@
 #include <cstdlib>
 
 #include "engine/RuleLoading.h"
+#include "engine/SettingsFields.h"
 #include "engine/Table.h"
-#include "records/Files.h"
-#include "records/Numbers.h"
-#include "records/SettingsFields.h"
+#include "platform/Files.h"
+#include "platform/Numbers.h"
 
 namespace tarvelle {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/Configuration.h"
 #include "engine/EngineState.h"
-#include "records/Configuration.h"
 
 namespace tarvelle {
 

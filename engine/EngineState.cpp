@@ -1,7 +1,7 @@
 // The engine state: the one object that holds the game on the table for the whole run.
 #include "engine/EngineState.h"
 
-#include "records/SettingsFields.h"
+#include "engine/SettingsFields.h"
 
 namespace tarvelle {
 

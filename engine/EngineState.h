@@ -6,13 +6,14 @@
 #include <string>
 
 #include "engine/Cards.h"
+#include "engine/GameRecords.h"
 #include "engine/Host.h"
+#include "engine/MainGame.h"
 #include "engine/Piles.h"
 #include "engine/Random.h"
 #include "engine/RuleTable.h"
-#include "records/MainGame.h"
-#include "records/SettingsRecord.h"
-#include "records/UndoLog.h"
+#include "engine/SettingsRecord.h"
+#include "engine/UndoLog.h"
 
 namespace tarvelle {
 
@@ -88,6 +89,8 @@ struct EngineState {
     EngineState& operator=(const EngineState&) = delete;
 
     Host& host;
+    // Where a finished game is recorded; none records nothing.
+    GameRecords* records = nullptr;
     const std::string programFolder;
     SettingsRecord settings;
     CardTable cards;

@@ -2,7 +2,7 @@
 // and the rule columns.
 #include "engine/GamesFile.h"
 
-#include "records/Numbers.h"
+#include "platform/Numbers.h"
 
 namespace tarvelle::gamesfile {
 

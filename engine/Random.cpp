@@ -1,7 +1,7 @@
 // The run-time random generator: game numbers, random games, looks and animation choices.
 #include "engine/Random.h"
 
-#include "records/Numbers.h"
+#include "platform/Numbers.h"
 
 namespace tarvelle {
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "engine/GamesFile.h"
-#include "records/Files.h"
-#include "records/Numbers.h"
-#include "records/SettingsFields.h"
+#include "engine/SettingsFields.h"
+#include "platform/Files.h"
+#include "platform/Numbers.h"
 
 namespace tarvelle {
 

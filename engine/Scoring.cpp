@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/EndOfGame.h"
-#include "records/SettingsFields.h"
+#include "engine/SettingsFields.h"
 
 namespace tarvelle {
 

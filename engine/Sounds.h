@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/EngineState.h"
-#include "records/SettingsFields.h"
+#include "engine/SettingsFields.h"
 
 namespace tarvelle {
 

@@ -9,10 +9,10 @@
 #include "engine/CompleteRuns.h"
 #include "engine/Dispatcher.h"
 #include "engine/EndOfGame.h"
+#include "engine/SettingsFields.h"
 #include "engine/Sounds.h"
 #include "engine/Table.h"
-#include "records/SettingsFields.h"
-#include "records/Undo.h"
+#include "engine/Undo.h"
 
 namespace tarvelle {
 

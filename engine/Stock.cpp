@@ -3,11 +3,11 @@
 
 #include "engine/Dispatcher.h"
 #include "engine/Scoring.h"
+#include "engine/SettingsFields.h"
 #include "engine/Sounds.h"
 #include "engine/SpecialFamilies.h"
 #include "engine/Table.h"
-#include "records/SettingsFields.h"
-#include "records/Undo.h"
+#include "engine/Undo.h"
 
 namespace tarvelle {
 

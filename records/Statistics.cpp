@@ -1,10 +1,10 @@
 // Statistics and the game log of finished games: the records of games are not kept yet.
-#include "records/Statistics.h"
+#include "records/PlayerRecords.h"
 
 namespace tarvelle {
 
-void recordGameInLog(EngineState&, bool, int, const LocalTime&, const LocalTime&) {}
+void PlayerRecords::recordGameInLog(EngineState&, bool, int, const LocalTime&, const LocalTime&) {}
 
-void updateStatistics(EngineState&, bool) {}
+void PlayerRecords::updateStatistics(EngineState&, bool) {}
 
 }  // namespace tarvelle

@@ -5,11 +5,11 @@
 #include <QPainter>
 #include <cmath>
 
-#include "records/Configuration.h"
-#include "records/Files.h"
-#include "records/IniFile.h"
-#include "records/Numbers.h"
-#include "records/SettingsFields.h"
+#include "engine/Configuration.h"
+#include "engine/SettingsFields.h"
+#include "platform/Files.h"
+#include "platform/IniFile.h"
+#include "platform/Numbers.h"
 
 namespace tarvelle {
 

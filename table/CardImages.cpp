@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "engine/CardPositions.h"
-#include "records/Numbers.h"
-#include "records/SettingsFields.h"
+#include "engine/SettingsFields.h"
+#include "platform/Numbers.h"
 
 namespace tarvelle {
 

@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include "engine/CardPositions.h"
+#include "engine/SettingsFields.h"
 #include "engine/Table.h"
-#include "records/SettingsFields.h"
 
 namespace tarvelle {
 

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "engine/CardPositions.h"
-#include "records/SettingsFields.h"
+#include "engine/SettingsFields.h"
 
 namespace tarvelle {
 

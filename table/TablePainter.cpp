@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/SettingsFields.h"
 #include "engine/Table.h"
-#include "records/SettingsFields.h"
 #include "table/PileMarks.h"
 
 namespace tarvelle {

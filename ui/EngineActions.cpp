@@ -11,7 +11,7 @@
 #include "engine/SpecialFamilies.h"
 #include "engine/Stock.h"
 #include "engine/Table.h"
-#include "records/Undo.h"
+#include "engine/Undo.h"
 
 namespace tarvelle {
 

@@ -6,8 +6,8 @@
 
 #include <QMainWindow>
 
+#include "engine/Configuration.h"
 #include "engine/EngineState.h"
-#include "records/Configuration.h"
 #include "ui/MainMenu.h"
 #include "ui/QtHost.h"
 #include "ui/ToolBars.h"

@@ -7,9 +7,9 @@
 #include <QDateTime>
 #include <QLabel>
 
+#include "engine/SettingsFields.h"
 #include "engine/Sounds.h"
 #include "engine/Table.h"
-#include "records/SettingsFields.h"
 #include "ui/TableWidget.h"
 
 namespace tarvelle {

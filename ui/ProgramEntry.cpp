@@ -6,9 +6,9 @@
 #include <QScreen>
 
 #include "engine/EngineInit.h"
+#include "engine/SettingsFields.h"
 #include "engine/Sounds.h"
-#include "records/IniFile.h"
-#include "records/SettingsFields.h"
+#include "platform/IniFile.h"
 #include "table/ResourceLibrary.h"
 #include "ui/MainWindow.h"
 #include "ui/Splash.h"
@@ -53,6 +53,7 @@ void restoreWindowPlacement(QWidget& window, const EngineState& state) {
 Program::Program(const std::string& programFolder, const std::string& dataFolder)
     : library_(std::make_unique<ResourceLibrary>()) {
     state_ = std::make_unique<EngineState>(host_, programFolder, dataFolder);
+    state_->records = &records_;
     actions_ = std::make_unique<EngineActions>(*state_);
     sounds_ = std::make_unique<SoundPlayer>([this](std::string_view word) -> std::optional<QByteArray> {
         QByteArray data = library_->isLoaded() ? library_->sound(word) : QByteArray();

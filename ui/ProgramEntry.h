@@ -10,6 +10,7 @@
 #include <QByteArray>
 
 #include "engine/EngineState.h"
+#include "records/PlayerRecords.h"
 #include "ui/EngineActions.h"
 #include "ui/QtHost.h"
 #include "ui/SoundPlayer.h"
@@ -36,6 +37,7 @@ public:
 
 private:
     QtHost host_;
+    PlayerRecords records_;
     std::unique_ptr<ResourceLibrary> library_;
     std::unique_ptr<EngineState> state_;
     std::unique_ptr<EngineActions> actions_;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/HeadlessHost.h"
-#include "records/SettingsFields.h"
+#include "engine/SettingsFields.h"
 
 namespace tarvelle {
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/EndOfGame.h"
 #include "engine/PlayerMoves.h"
 #include "engine/Scoring.h"
-#include "records/Undo.h"
+#include "engine/Undo.h"
 #include "tests/engine/TableFixture.h"
 
 namespace tarvelle {

@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/SettingsFields.h"
 #include "engine/Shuffle.h"
 #include "engine/Table.h"
-#include "records/IniFile.h"
-#include "records/Numbers.h"
-#include "records/SettingsFields.h"
+#include "platform/IniFile.h"
+#include "platform/Numbers.h"
 #include "tests/support/TempFolder.h"
 
 namespace tarvelle {

@@ -7,8 +7,8 @@
 #include "engine/Legality.h"
 #include "engine/PlayerMoves.h"
 #include "engine/Scoring.h"
-#include "records/SettingsFields.h"
-#include "records/Undo.h"
+#include "engine/SettingsFields.h"
+#include "engine/Undo.h"
 #include "tests/engine/TableFixture.h"
 
 namespace tarvelle {

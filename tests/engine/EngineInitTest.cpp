@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "records/SettingsFields.h"
+#include "engine/SettingsFields.h"
 #include "tests/support/TempFolder.h"
 
 namespace tarvelle {

@@ -9,10 +9,10 @@
 
 #include "engine/Dealing.h"
 #include "engine/RuleLoading.h"
+#include "engine/SettingsFields.h"
 #include "engine/Table.h"
-#include "records/Files.h"
-#include "records/Numbers.h"
-#include "records/SettingsFields.h"
+#include "platform/Files.h"
+#include "platform/Numbers.h"
 #include "tests/support/TempFolder.h"
 
 namespace tarvelle {

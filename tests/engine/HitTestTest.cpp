@@ -3,7 +3,7 @@
 
 #include "engine/CardPositions.h"
 #include "engine/HitTest.h"
-#include "records/SettingsFields.h"
+#include "engine/SettingsFields.h"
 #include "tests/engine/TableFixture.h"
 
 namespace tarvelle {

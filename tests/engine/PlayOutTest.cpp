@@ -5,7 +5,7 @@
 
 #include "engine/Dealing.h"
 #include "engine/Legality.h"
-#include "records/SettingsFields.h"
+#include "engine/SettingsFields.h"
 #include "tests/engine/TableFixture.h"
 
 namespace tarvelle {

@@ -7,7 +7,7 @@
 
 #include "engine/PlayerMoves.h"
 #include "engine/Table.h"
-#include "records/Undo.h"
+#include "engine/Undo.h"
 #include "tests/support/TempFolder.h"
 
 namespace tarvelle {

@@ -3,8 +3,8 @@
 
 #include "engine/EndOfGame.h"
 #include "engine/Scoring.h"
-#include "records/Files.h"
-#include "records/SettingsFields.h"
+#include "engine/SettingsFields.h"
+#include "platform/Files.h"
 #include "tests/engine/TableFixture.h"
 
 namespace tarvelle {
@@ -132,6 +132,39 @@ TEST_F(Ending, AnUnwonGameEndsLost) {
     lay(Collection::Tableau, 0, {1});
     EXPECT_FALSE(endOfGame(s()));
     EXPECT_TRUE(s().flags[Flag::Ended]);
+}
+
+// What the end of a game hands to the player's records.
+struct RecordsSeen final : GameRecords {
+    std::string calls;
+    int gameId = 0;
+    int score = 0;
+    void recordGameInLog(EngineState&, bool won, int, const LocalTime&, const LocalTime&) override {
+        calls += won ? "log:won " : "log:lost ";
+    }
+    void updateStatistics(EngineState&, bool won) override { calls += won ? "stats:won " : "stats:lost "; }
+    int offerHiScore(EngineState&, int id, std::string_view, std::string_view, const LocalTime&, const LocalTime&,
+                     int, int points) override {
+        calls += "hiscore";
+        gameId = id;
+        score = points;
+        return -1;
+    }
+};
+
+TEST_F(Ending, TheResultGoesToThePlayersRecordsOnce) {
+    RecordsSeen records;
+    s().records = &records;
+    s().settings.put(setting::GameId, "0001");
+    allOnFoundations();
+    s().flags.set(Flag::Won);
+    computeScore(s());
+    EXPECT_TRUE(endOfGame(s()));
+    EXPECT_EQ(records.calls, "log:won stats:won hiscore");
+    EXPECT_EQ(records.gameId, 1);
+    EXPECT_EQ(records.score, currentScore(s()));
+    EXPECT_FALSE(endOfGame(s()));
+    EXPECT_EQ(records.calls, "log:won stats:won hiscore");
 }
 
 TEST_F(Ending, TheSnapshotFileGoesWithTheGame) {

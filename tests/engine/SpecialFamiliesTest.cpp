@@ -5,7 +5,7 @@
 #include "engine/PlayerMoves.h"
 #include "engine/Scoring.h"
 #include "engine/SpecialFamilies.h"
-#include "records/Undo.h"
+#include "engine/Undo.h"
 #include "tests/engine/TableFixture.h"
 
 namespace tarvelle {

@@ -8,7 +8,7 @@
 #include "engine/Dispatcher.h"
 #include "engine/PlayerMoves.h"
 #include "engine/Stock.h"
-#include "records/Undo.h"
+#include "engine/Undo.h"
 #include "tests/engine/TableFixture.h"
 
 namespace tarvelle {

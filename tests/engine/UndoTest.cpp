@@ -4,9 +4,9 @@
 
 #include "engine/Dispatcher.h"
 #include "engine/PlayerMoves.h"
+#include "engine/SettingsFields.h"
 #include "engine/Stock.h"
-#include "records/SettingsFields.h"
-#include "records/Undo.h"
+#include "engine/Undo.h"
 #include "tests/engine/TableFixture.h"
 
 namespace tarvelle {

@@ -11,10 +11,10 @@
 
 #include "engine/Dealing.h"
 #include "engine/EngineInit.h"
+#include "engine/SettingsFields.h"
 #include "engine/Table.h"
-#include "records/Files.h"
-#include "records/Numbers.h"
-#include "records/SettingsFields.h"
+#include "platform/Files.h"
+#include "platform/Numbers.h"
 
 namespace tarvelle::testing {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Dealing.h"
-#include "records/SettingsFields.h"
+#include "engine/SettingsFields.h"
 #include "tests/support/TempFolder.h"
 #include "tools/gamesdat/GameDefinition.h"
 

@@ -9,7 +9,7 @@
 
 #include "engine/CardPositions.h"
 #include "engine/HeadlessHost.h"
-#include "records/SettingsFields.h"
+#include "engine/SettingsFields.h"
 #include "table/Layout.h"
 #include "tests/support/TempFolder.h"
 

@@ -6,10 +6,10 @@
 #include <map>
 #include <set>
 
+#include "engine/Configuration.h"
+#include "engine/SettingsFields.h"
 #include "engine/Table.h"
-#include "records/Configuration.h"
-#include "records/IniFile.h"
-#include "records/SettingsFields.h"
+#include "platform/IniFile.h"
 #include "table/TablePainter.h"
 #include "tests/support/TempFolder.h"
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "records/Files.h"
+#include "platform/Files.h"
 #include "tests/support/TempFolder.h"
 
 namespace tarvelle::gamedefs {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "records/Numbers.h"
+#include "platform/Numbers.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/WinningLine.h"
 

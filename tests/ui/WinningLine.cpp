@@ -9,8 +9,8 @@
 
 #include "engine/PlayerMoves.h"
 #include "engine/Scoring.h"
+#include "engine/SettingsFields.h"
 #include "engine/Table.h"
-#include "records/SettingsFields.h"
 
 namespace tarvelle::testing {
 

@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "engine/GamesFile.h"
-#include "records/Files.h"
-#include "records/Numbers.h"
+#include "platform/Files.h"
+#include "platform/Numbers.h"
 
 namespace tarvelle::gamedefs {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "records/Files.h"
+#include "platform/Files.h"
 #include "tools/gamesdat/GameDefinition.h"
 
 namespace fs = std::filesystem;
