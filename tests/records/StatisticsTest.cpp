@@ -6,6 +6,7 @@
 
 #include "engine/SettingsFields.h"
 #include "records/GameLog.h"
+#include "records/StatisticsFigures.h"
 #include "records/RecordsFiles.h"
 #include "tests/support/TempFolder.h"
 
@@ -174,6 +175,41 @@ TEST(LostGames, ANumberLostTwiceIsListedOnceAndOneLaterWonNotAtAll) {
     EXPECT_EQ(lost[0].gameNumber, "0000000000003");
     EXPECT_EQ(lost[1].gameNumber, "0000000000001");
     EXPECT_EQ(lost[1].date, "20250101");
+}
+
+}  // namespace
+}  // namespace tarvelle
+
+namespace tarvelle {
+namespace {
+
+TEST(StatisticsFigures, PercentagesRoundHalfUpAndThePieStepsDown) {
+    struct Case {
+        long long won, lost;
+        std::string wonText, lostText;
+        std::optional<double> share;
+        bool wonLarger;
+    };
+    const Case cases[] = {
+        {1, 2, "(33%)", "(67%)", 65.0, false},
+        {1, 1, "(50%)", "(50%)", 50.0, true},
+        {0, 0, "", "", std::nullopt, true},
+        {1, 7, "(13%)", "(87%)", 87.5, false},   // 12.5 rounds up; lost is 100 less that
+        {39, 1, "(98%)", "(2%)", 97.5, true},     // only exactly 100 fills the disc
+        {5, 0, "(100%)", "(0%)", 100.0, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(percentText(wonPercentage(c.won, c.lost)), c.wonText) << c.won << "/" << c.lost;
+        EXPECT_EQ(percentText(lostPercentage(c.won, c.lost)), c.lostText) << c.won << "/" << c.lost;
+        const auto pie = pieShare(c.won, c.lost);
+        EXPECT_EQ(pie ? std::optional<double>(pie->largerShare) : std::nullopt, c.share) << c.won << "/" << c.lost;
+        if (pie) {
+            EXPECT_EQ(pie->wonIsLarger, c.wonLarger);
+        }
+    }
+    EXPECT_EQ(playingTimeText(3725), "1:02:05");
+    EXPECT_EQ(playingTimeText(59, 2), "00:00:59");
+    EXPECT_EQ(playingTimeText(36000), "10:00:00");
 }
 
 }  // namespace
