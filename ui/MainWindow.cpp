@@ -24,6 +24,7 @@
 #include "engine/Sounds.h"
 #include "engine/Table.h"
 #include "platform/IniFile.h"
+#include "records/HiScores.h"
 #include "platform/Numbers.h"
 #include "table/Layout.h"
 #include "table/LibraryPictures.h"
@@ -868,6 +869,7 @@ void TfrmMain::firstActivation() {
     updateTitle();
     repaint();
     state_.flags.clear(Flag::FirstActivationPending);
+    migrateHiScoreFile(state_);
     // No held game yet: the game selection window, or the game played last.
     choice_->startUp();
 }
