@@ -22,6 +22,7 @@ namespace tarvelle {
 
 class DemoBar;
 class GameChoice;
+class RecordsCommands;
 class GameActions;
 class PointerInput;
 class PointerShapes;
@@ -80,6 +81,7 @@ public:
     bool autoplayOn() const;
     MainMenu& menu() { return menu_; }
     GameChoice& gameChoice() { return *choice_; }
+    RecordsCommands& recordsCommands() { return *records_; }
     TableWidget* table() const { return table_; }
     TablePainter& painter() const { return *painter_; }
     PointerInput* pointerInput() const { return pointer_.get(); }
@@ -112,6 +114,8 @@ public:
     void updateScrollExtent() override { scrollBarHandling(); }
     void hidePileSizeTip() override;
     void closeMainWindow() override { close(); }
+    void runWinningAnimation() override;
+    void showGameWon() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -165,6 +169,7 @@ private:
     QTimer* timer1_ = nullptr;
     std::unique_ptr<PointerInput> pointer_;
     GameChoice* choice_ = nullptr;
+    RecordsCommands* records_ = nullptr;
     std::unique_ptr<QObject> pauseFilter_;
 
     bool toolBarVisible_ = true;

@@ -6,6 +6,7 @@
 
 #include "engine/SettingsFields.h"
 #include "records/GameLog.h"
+#include "records/StoredRecords.h"
 #include "records/StatisticsFigures.h"
 #include "records/RecordsFiles.h"
 #include "tests/support/TempFolder.h"
@@ -161,20 +162,28 @@ TEST_F(Clearing, RenamingFollowsOnlyTheExactName) {
     EXPECT_NE(engine.folder.read("DATA/STAT_SCR.DAT").find(" Carla    "), std::string::npos);
 }
 
-TEST(LostGames, ANumberLostTwiceIsListedOnceAndOneLaterWonNotAtAll) {
-    auto entry = [](const char* number, bool won, const char* date, int game = 3) {
-        return LogEntry{date, "12:00:00", 10, game, "Spider", "Anna", won, "01", "0", number};
-    };
-    const std::vector<LogEntry> log{
-        entry("0000000000001", false, "20250101"), entry("0000000000002", false, "20250102"),
-        entry("0000000000001", false, "20250103"), entry("0000000000002", true, "20250104"),
-        entry("0000000000003", false, "20250105"), entry("0000000000004", false, "20250106", 4),
-    };
-    const auto lost = lostGames(log, 3);
+// The lost games of the game number dialog, from the log as the stored records give it.
+TEST_F(Records, ANumberLostTwiceIsListedOnceAndOneLaterWonNotAtAll) {
+    const std::pair<const char*, bool> games[] = {{"0000000000001", false}, {"0000000000002", false},
+                                                  {"0000000000001", false}, {"0000000000002", true},
+                                                  {"0000000000003", false}};
+    int day = 1;
+    for (const auto& [number, won] : games) {
+        s().settings.put(setting::GameNumber, number);
+        const LocalTime end{2025, 1, day++, 12, 0, 0};
+        recordGameInLog(s(), won, 10, end, end);
+    }
+    s().settings.put(setting::GameId, "0004");
+    recordGameInLog(s(), false, 10, LocalTime{2025, 2, 1}, LocalTime{2025, 2, 1});
+    const StoredRecords records(s().settings);
+    ASSERT_EQ(records.gameLog().size(), 6u);
+    const auto lost = lostGames(records.gameLog(), 12);
     ASSERT_EQ(lost.size(), 2u);
     EXPECT_EQ(lost[0].gameNumber, "0000000000003");
     EXPECT_EQ(lost[1].gameNumber, "0000000000001");
     EXPECT_EQ(lost[1].date, "20250101");
+    EXPECT_EQ(lost[1].player, "Anna");
+    EXPECT_EQ(records.totals(12, "Anna").won, 0);
 }
 
 }  // namespace
