@@ -40,6 +40,7 @@
 #include "ui/Pointers.h"
 #include "ui/TableWidget.h"
 #include "ui/TopBand.h"
+#include "ui/UiText.h"
 
 namespace tarvelle {
 
@@ -113,7 +114,7 @@ TfrmMain::TfrmMain(EngineState& state, QtHost& host, GameActions& actions, const
     const ScreenInfo screen = host_.screen();
     painter_->setDevicePixelRatio(devicePixelRatioF());
     painter_->setScreenSize(screen.width, screen.height);
-    menu_.build(menuBar(), this);
+    menu_.build(menuBar(), this, languageBase(state_.settings));
     buildClientArea();
     useLibraryGlyphs();
     // The commands that live in their own files, wired to the menu below.
@@ -135,7 +136,7 @@ TfrmMain::TfrmMain(EngineState& state, QtHost& host, GameActions& actions, const
     host_.setWindow(this);
     // The clock label starts at zero time.
     lblTempo_->setText(clockLabel(clockText(0)));
-    menu_.nameProduct(QStringLiteral("Tarvelle"));
+    menu_.nameProduct(uiText(state_.settings, str::Program));
     menu_.mnuSnapshotPosition->setEnabled(false);
     menu_.mnuUndoToSnapshot->setEnabled(false);
     // Commands whose windows are not part of the program yet.
@@ -166,8 +167,8 @@ void TfrmMain::buildClientArea() {
     client_->installEventFilter(this);
     pnlTB_ = new ToolBarPanel(true, client_);
     pnlTB1_ = new ToolBarPanel(false, client_);
-    pnlTempo_ = makePanel(client_, "pnlTempo", QStringLiteral("Time:"), lblTempo_, "lblTempo");
-    pnlScore_ = makePanel(client_, "pnlScore", QStringLiteral("Score:"), lblScore_, "lblScore");
+    pnlTempo_ = makePanel(client_, "pnlTempo", uiText(state_.settings, str::TimePanel), lblTempo_, "lblTempo");
+    pnlScore_ = makePanel(client_, "pnlScore", uiText(state_.settings, str::ScorePanel), lblScore_, "lblScore");
     pnlLineaGrigia_ = makeLine(client_, "pnlLineaGrigia", QColor(128, 128, 128));
     pnlLineaNera_ = makeLine(client_, "pnlLineaNera", Qt::black);
     pnlLineUpDemo_ = makeLine(client_, "pnlLineUpDemo", QColor(160, 160, 160));
@@ -613,6 +614,8 @@ void TfrmMain::scrollBarHandling() {
 
 // --- Commands ------------------------------------------------------------------
 
+bool TfrmMain::quitConfirmation() { return quitConfirmation(uiText(state_.settings, str::QuitThisGame)); }
+
 bool TfrmMain::quitConfirmation(const QString& text) {
     if (state_.settings.get(setting::ConfirmQuitGame) == "N") return true;
     if (state_.flags[Flag::WinningAnimation]) return false;
@@ -653,7 +656,7 @@ void TfrmMain::mnuRedoClick() {
 }
 
 void TfrmMain::mnuSnapshotPositionClick() {
-    if (host_.showMessage(MessageKind::Information, {}, "Save snapshot position?", MessageButtons::OkCancel) ==
+    if (host_.showMessage(MessageKind::Information, {}, messageText(state_.settings, str::SaveSnapshot), MessageButtons::OkCancel) ==
         MessageAnswer::Ok)
         actions_.saveSnapshot();
 }
@@ -690,7 +693,7 @@ bool TfrmMain::autoplayOn() const { return menu_.mnuAutoPlay->isChecked(); }
 
 void TfrmMain::mnuAboutClick() {
     playSound(state_, "About", setting::SoundsAbout);
-    QMessageBox::about(this, QStringLiteral("About Tarvelle"),
+    QMessageBox::about(this, uiText(state_.settings, str::AboutCaption),
                        QStringLiteral("<b>Tarvelle</b> 4.50<br>A collection of patience card games."));
 }
 
@@ -764,7 +767,7 @@ bool TfrmMain::closeQuery() {
     }
     bool allowed = true;
     if (IniFile(configPath(state_.settings)).readString(kPreferenceSection, "ConfirmQuit", "N") == "Y") {
-        allowed = host_.showMessage(MessageKind::Confirmation, {}, "Exit Tarvelle?", MessageButtons::OkCancel) !=
+        allowed = host_.showMessage(MessageKind::Confirmation, {}, messageText(state_.settings, str::ExitProgram), MessageButtons::OkCancel) !=
                   MessageAnswer::Cancel;
         if (!allowed) closeRequested_ = false;
     }

@@ -59,7 +59,7 @@ public:
     void setToolBarFlat(bool flat, bool store);
     // Asks before a game in progress is abandoned; true when it may go.
     bool quitConfirmation(const QString& text);
-    bool quitConfirmation() override { return quitConfirmation(QStringLiteral("Quit this game?")); }
+    bool quitConfirmation() override;
     void clockTick();
     void firstActivation();
     void scrollBarHandling();

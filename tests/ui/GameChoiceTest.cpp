@@ -178,6 +178,8 @@ private slots:
             d.accept();
         });
         QMenu* submenu = run->window.menu().mnuFavorites;
+        QCOMPARE(submenu->title(), QStringLiteral("Favorite games"));
+        QCOMPARE(run->window.menu().mnuOpen->text(), QStringLiteral("&Open a game"));
         QVERIFY(submenu->menuAction()->isVisible());  // Klondike, played last, heads it already
         run->window.menu().mnuFavoriteGames->trigger();
         QCOMPARE(run->state.catalogue.Favourites(), std::vector<std::string>{"Golf"});
