@@ -281,7 +281,7 @@ private slots:
         QCOMPARE(info.points, QStringLiteral("812"));
         // 1:02:05 with the system's time separator.
         QCOMPARE(info.time.size(), 7);
-        QCOMPARE(QString(info.time).remove(5, 1).remove(1, 1), QStringLiteral("10205"));
+        QCOMPARE(QString(info.time).remove(4, 1).remove(1, 1), QStringLiteral("10205"));
         QCOMPARE(info.date, QString());
         QCOMPARE(info.player, QStringLiteral("Ann"));
         // A game without hi-scores or chance figures: points 0, the rest empty.
