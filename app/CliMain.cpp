@@ -8,6 +8,7 @@
 #include "app/CliHost.h"
 #include "app/CliPlay.h"
 #include "app/CliRender.h"
+#include "app/CliRules.h"
 #include "app/ProgramFolder.h"
 #include "engine/Cards.h"
 #include "engine/EngineInit.h"
@@ -29,7 +30,8 @@ int usage() {
                  "       tarvelle-cli numbers SEED COUNT\n"
                  "       tarvelle-cli deal GAME NUMBER\n"
                  "       tarvelle-cli play GAME NUMBER\n"
-                 "       tarvelle-cli render GAME NUMBER FILE.png [WIDTHxHEIGHT]\n";
+                 "       tarvelle-cli render GAME NUMBER FILE.png [WIDTHxHEIGHT]\n"
+                 "       tarvelle-cli rules GAME\n";
     return 2;
 }
 
@@ -102,10 +104,11 @@ int main(int argc, char** argv) {
     if (command == "shuffle" && args.size() == 4) return shuffle(host, args[1], args[2], args[3]);
     if (command == "numbers" && args.size() == 3) return numbers(args[1], args[2]);
     if (command == "render") return renderCommand({args.begin() + 1, args.end()}, folder);
-    if (command != "games" && command != "deal" && command != "play") return usage();
+    if (command != "games" && command != "deal" && command != "play" && command != "rules") return usage();
     EngineState state(host, folder, chooseDataFolder(folder));
     if (command == "games" && args.size() == 1) return games(state);
     if (command == "deal" && args.size() == 3) return dealGame(state, args[1], args[2]);
     if (command == "play" && args.size() == 3) return playGame(state, args[1], args[2]);
+    if (command == "rules" && args.size() == 2) return rulesCommand(state, args[1]);
     return usage();
 }

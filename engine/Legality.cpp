@@ -257,8 +257,13 @@ bool sameSuitContinuingDirection(const Fit& f) {
     return f.adjacent();
 }
 
-bool sameSuitDownNothingOnAce(const Fit& f) { return built(f, f.sameSuit() && f.t() != 1 && f.oneDown()); }
-bool sameSuitUpNothingOnKing(const Fit& f) { return built(f, f.sameSuit() && f.t() != 13 && f.oneUp()); }
+// Kinds 31, 32 and 42 carry their own direction: the pile's direction rule does not apply on top.
+bool sameSuitDownNothingOnAce(const Fit& f) {
+    return f.empty() ? emptyRule(f) : f.sameSuit() && f.t() != 1 && f.oneDown();
+}
+bool sameSuitUpNothingOnKing(const Fit& f) {
+    return f.empty() ? emptyRule(f) : f.sameSuit() && f.t() != 13 && f.oneUp();
+}
 bool notFromTableauOntoShortPile(const Fit& f) { return !f.fromTableau() && f.destinationCards() < 2; }
 bool downAnySuit(const Fit& f) { return f.empty() ? emptyRule(f) : f.oneDown(); }
 bool adjacentWrapping(const Fit& f) { return f.empty() ? emptyRule(f) : f.adjacentWrapping(); }
@@ -335,7 +340,7 @@ bool sameSuitByTwoFourSuitsPerGroup(const Fit& f) {
 }
 
 bool sameSuitUpKingAfterPartner(const Fit& f) {
-    if (!built(f, f.sameSuit() && f.oneUp())) return false;
+    if (!(f.empty() ? emptyRule(f) : f.sameSuit() && f.oneUp())) return false;
     if (f.v() != 13) return true;
     const int partner = f.q.pile + 7;
     return partner < kFoundationSlots && rank(topCard(foundation(f.s, partner))) == 13;
@@ -679,11 +684,11 @@ bool foundationTest(const EngineState& state, int k, const MovingCards& m) {
         }
         return false;
     }
-    // A foundation limit of 0 or less sets no limit: no game has foundations that hold nothing.
+    // A foundation holds fewer cards than rule 31 says, so a limit of 0 takes none.
     const int most = r[rule::FoundationMost];
     const bool unlimited = building == static_cast<int>(B::UpOrAceOnKing) ||
                            building == static_cast<int>(B::SameSuitUpThenKingThenDown);
-    if (!unlimited && most > 0 && cardsIn(pile) >= most) return false;
+    if (!unlimited && cardsIn(pile) >= most) return false;
     if (building == static_cast<int>(B::UpOrAceOnKing) && cardsIn(pile) >= 52) return false;
     FitQuery q;
     q.lower = topCard(pile);
@@ -704,9 +709,9 @@ bool tableauTest(const EngineState& state, int k, const MovingCards& m) {
     const std::string& pile = tableau(state, k);
     const int top = topCard(pile);
     if (top != kGap && state.cards.isFaceDown(top) && r[rule::GameKind] != 40) return false;
-    // A limit of 0 means none, as -1 does: no game has tableau piles that hold nothing.
+    // Rule 32 of -1 sets no limit; any other value is the most a pile holds, so 0 takes none.
     const int most = r[rule::TableauMost];
-    if (most > 0 && cardsIn(pile) >= most) return false;
+    if (most != -1 && cardsIn(pile) >= most) return false;
     if (m.from && m.from->collection == Collection::Tableau && m.from->slot == k) return false;
     const int building = r[rule::TableauBuilding + k];
     if (!fits(state, tableauQuery(state, k, top, m.card, true, building), m.from)) return false;

@@ -57,6 +57,8 @@ bool turnCards(EngineState& s, std::string_view word) {
     const bool animate = s.settings.get(setting::CardsAnimate) != "N";
     for (int i = 0; i < turnCount(s) && !s.piles.stock().empty(); ++i) {
         const int card = topCard(s.piles.stock());
+        // The card flies as it lands: face up.
+        s.cards.setFaceFlag(card, '1');
         if (animate) s.host.glideCards({card}, kStockPile, to);
         takeStockTop(s);
         appendCardToSlot(s, to.collection, to.slot, card, '1');
@@ -91,6 +93,8 @@ bool redealWaste(EngineState& s) {
     std::string& waste = s.piles.waste();
     while (!waste.empty()) {
         const int card = topCard(waste);
+        // The card flies as it lands: face down onto a stock shown face down.
+        s.cards.setFaceFlag(card, face);
         if (animate) s.host.glideCards({card}, kWastePile, kStockPile);
         appendCardToSlot(s, Collection::StockGroup, kStock, card, face);
         waste.resize(waste.size() - 3);

@@ -69,6 +69,7 @@ bool EngineActions::drop(int card, const std::vector<DropCandidate>& candidates)
 }
 
 bool EngineActions::automaticMove(int card, bool toTableaus, bool toFoundations) {
+    if (!mayMoveAutomatically(state_, card)) return false;
     const bool moved = moveToBestTarget(state_, card, toFoundations, toTableaus, false);
     if (moved && state_.flags[Flag::Won]) endOfGame(state_);
     return moved;

@@ -317,6 +317,8 @@ void TfrmMain::enableGameCommands(bool on) {
                        menu_.mnuSnapshotPosition, menu_.mnuUndoToSnapshot, menu_.mnuUndo, menu_.mnuRedo,
                        menu_.mnuPause, menu_.mnuAutoPlay, menu_.mnuDemo, menu_.mnuCustomizeRules, menu_.mnuRules})
         a->setEnabled(on && !a->property("later").toBool());
+    // Of these, the ones that need a game on the table follow it.
+    commandsChanged();
 }
 
 void TfrmMain::enableUndoRedo(bool on) {
@@ -343,7 +345,17 @@ void TfrmMain::enableAutoplay(bool on) {
 
 void TfrmMain::commandsChanged() {
     const CommandStates& c = state_.commands;
-    enableUndoRedo(gameCommandsOn_ && c.undoRedo);
+    const bool inProgress = state_.flags[Flag::InProgress];
+    if (inProgress) gameOnTable_ = true;
+    // Commands that act on the game in play stay off without one: after its end,
+    // after Quit game and while the demo shows it.
+    const bool playing = gameCommandsOn_ && inProgress;
+    // Restart deals the game on the table again, won or lost, but not one that Quit game took away.
+    const bool restart = gameCommandsOn_ && gameOnTable_ && !state_.flags[Flag::Demo];
+    for (ToolBarPanel* bar : {pnlTB_, pnlTB1_}) bar->button(ToolButton::Restart)->setEnabled(restart);
+    menu_.mnuRestartGame->setEnabled(restart);
+    menu_.mnuDemo->setEnabled(gameCommandsOn_ && (inProgress || state_.flags[Flag::Demo]));
+    enableUndoRedo(playing && c.undoRedo);
     enableAutoplay(gameCommandsOn_ && c.autoplayButton);
     // A snapshot and a held game are written in the saved-game form, which the
     // program cannot write yet: the three commands stay off rather than
@@ -351,11 +363,11 @@ void TfrmMain::commandsChanged() {
     menu_.mnuSnapshotPosition->setEnabled(kGamesKept && gameCommandsOn_ && c.snapshot);
     menu_.mnuUndoToSnapshot->setEnabled(kGamesKept && gameCommandsOn_ && c.undoToSnapshot);
     menu_.mnuHoldAndExit->setEnabled(kGamesKept && c.holdAndExit);
-    menu_.mnuPause->setEnabled(gameCommandsOn_ && c.pause);
-    menu_.popPause->setEnabled(gameCommandsOn_ && c.pause);
-    menu_.mnuQuitGame->setEnabled(gameCommandsOn_ && c.quitGame);
-    menu_.popQuitGame->setEnabled(gameCommandsOn_ && c.quitGame);
-    const bool save = gameCommandsOn_ && c.save && !menu_.mnuSave->property("later").toBool();
+    menu_.mnuPause->setEnabled(playing && c.pause);
+    menu_.popPause->setEnabled(playing && c.pause);
+    menu_.mnuQuitGame->setEnabled(playing && c.quitGame);
+    menu_.popQuitGame->setEnabled(playing && c.quitGame);
+    const bool save = playing && c.save && !menu_.mnuSave->property("later").toBool();
     menu_.mnuSave->setEnabled(save);
     for (ToolBarPanel* bar : {pnlTB_, pnlTB1_}) bar->button(ToolButton::Save)->setEnabled(save);
 }
@@ -665,14 +677,13 @@ void TfrmMain::afterUndoOrRedo() {
     showScore();
 }
 
+// A refused undo or redo has beeped in the engine already.
 void TfrmMain::mnuUndoClick() {
     if (actions_.undo()) afterUndoOrRedo();
-    else host_.beep();
 }
 
 void TfrmMain::mnuRedoClick() {
     if (actions_.redo()) afterUndoOrRedo();
-    else host_.beep();
 }
 
 void TfrmMain::mnuSnapshotPositionClick() {
@@ -689,6 +700,7 @@ void TfrmMain::mnuQuitGameClick() {
     if (!quitConfirmation()) return;
     if (actions_.endGame()) return;
     table_->clearTable();
+    gameOnTable_ = false;
     commandsChanged();
 }
 
@@ -828,6 +840,8 @@ void TfrmMain::mnuDemoClick() {
         return;
     }
     host_.setWaitCursor(true);
+    // The demo shows the game; the player's time stands still meanwhile, as in a pause.
+    if (on) pauseClock(state_);
     state_.flags.clear(Flag::InProgress);
     state_.flags.clear(Flag::Won);
     menu_.mnuDemo->setChecked(on);
@@ -846,8 +860,11 @@ void TfrmMain::mnuDemoClick() {
         showScore();
     } else {
         state_.flags.set(Flag::InProgress);
+        resumeClock(state_);
     }
     table_->redrawTable();
+    commandsChanged();
+    refreshTimeLabel();
     host_.setWaitCursor(false);
 }
 

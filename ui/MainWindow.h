@@ -169,6 +169,8 @@ private:
     bool closeRequested_ = false;
     bool closed_ = false;
     bool gameCommandsOn_ = true;
+    // A game is on the table, in play or ended, until Quit game clears it.
+    bool gameOnTable_ = false;
     bool dealing_ = false;
 };
 

@@ -9,7 +9,9 @@
 
 #include "engine/SettingsFields.h"
 #include "engine/Sounds.h"
+#include "engine/Stock.h"
 #include "engine/Table.h"
+#include "table/TablePainter.h"
 #include "ui/TableWidget.h"
 
 namespace tarvelle {
@@ -125,13 +127,12 @@ void PointerInput::pressOnPile(const Hit& hit, bool& drag) {
     switch (pile.collection) {
         case Collection::StockGroup:
             if (pile.slot == kStock) {
-                // On an empty stock the press only marks it; the release redeals.
-                if (cardsIn(text) == 0) {
-                    emptyStockMark_ = true;
-                    markedPile_ = state_.rules[rule::HasStock] == 1 ? PileRef{Collection::StockGroup, kStock}
-                                                                      : PileRef{Collection::StockGroup, kWaste};
-                }
                 actions_.stockClick(false);
+                // A press that would redeal only marks the pile (the engine's pending redeal); the release redeals.
+                if (state_.counters.redealPending) {
+                    emptyStockMark_ = true;
+                    markedPile_ = emptyStockMarkerPile(state_);
+                }
                 table_.redrawTable();
                 // The last card turned from the stock can end the game.
                 if (actions_.isWon()) actions_.gameWon();
@@ -226,7 +227,11 @@ void PointerInput::move(QPoint at, Qt::MouseButtons) {
     }
     if (emptyStockMark_) {
         const Point p = pilePosition(state_, markedPile_);
-        if (!QRect(p.x, p.y, state_.cardWidth, state_.cardHeight).contains(at)) emptyStockMark_ = false;
+        if (!QRect(p.x, p.y, state_.cardWidth, state_.cardHeight).contains(at)) {
+            // Leaving the pile cancels the redeal: its ring goes with it.
+            emptyStockMark_ = false;
+            table_.painter().redrawPile(markedPile_);
+        }
         return;
     }
     if (!state_.flags[Flag::InProgress]) return;
@@ -263,8 +268,6 @@ void PointerInput::release(QPoint, Qt::MouseButton) {
                 const Point landing = cardPositionAt(state_, *pile, index);
                 motion.dropDragged(QPoint(landing.x, landing.y));
             }
-        } else if (!dropped && motion.visible()) {
-            playSound(state_, "card_down", setting::SoundsCardDown);
         }
         state_.counters.draggedCard = 0;
         motion.hide();
@@ -293,30 +296,11 @@ void PointerInput::doubleClick(QPoint, Qt::MouseButton button) {
     state_.flags.set(Flag::IgnoreNextPress);
 }
 
-bool PointerInput::mayLeave(const Hit& hit) {
-    if (!hit.pile || hit.card == 0 || state_.cards.isFaceDown(hit.card)) return false;
-    const std::string& text = *state_.piles.pile(hit.pile->collection, hit.pile->slot);
-    const bool uppermost = hit.card == topCard(text);
-    switch (hit.pile->collection) {
-        case Collection::Foundations: {
-            const int takeBack = state_.rules[rule::FoundationTakeBack];
-            return takeBack == 1 || (takeBack == 2 && cardsIn(text) > 1);
-        }
-        case Collection::StockGroup: return hit.pile->slot == kWaste;
-        case Collection::Tableau:
-            if (state_.rules[rule::MoveSize] == 0) return false;
-            if (state_.rules[rule::GridRows] > 0 && !actions_.columnFree(*hit.pile)) return false;
-            if (uppermost) return true;
-            return actions_.mayPickUp(hit.card, false) && actions_.sequenceMovable(hit.card, *hit.pile);
-        case Collection::Reserves: return uppermost || state_.rules[rule::ReservePickUp] == -11;
-    }
-    return false;
-}
-
 bool PointerInput::rightClickMove(const Hit& hit, bool toFoundations, bool toTableaus) {
     if (state_.rules[rule::SingleClickMoves] == 1) toFoundations = toTableaus = true;
     if (!toFoundations && !toTableaus) return false;
-    if (!mayLeave(hit)) return false;
+    // Whether the card may leave its pile is the engine's decision, made by the automatic move itself.
+    if (!hit.pile || hit.card == 0) return false;
     const bool moved = actions_.automaticMove(hit.card, toTableaus, toFoundations);
     table_.redrawTable();
     if (moved && actions_.isWon()) actions_.gameWon();

@@ -48,7 +48,6 @@ public:
 
 private:
     bool rightClickMove(const Hit& hit, bool toFoundations, bool toTableaus);
-    bool mayLeave(const Hit& hit);
     void pressOnPile(const Hit& hit, bool& startDrag);
     void pressOnTableau(const Hit& hit, bool& startDrag);
     void startDrag(const Hit& hit, bool wholePile);

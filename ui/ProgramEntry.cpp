@@ -74,8 +74,8 @@ Program::~Program() {
 
 bool Program::start(bool showSplash) {
     host_.setWaitCursor(true);
+    // No display name: the windowing system would append it to every window title.
     QApplication::setApplicationName(QStringLiteral("Tarvelle"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tarvelle"));
 
     std::unique_ptr<TfrmSplash> splash;
     if (showSplash) {

@@ -27,6 +27,17 @@ check "deal prints 55 lines" "55" "$("$cli" deal 1 12345 | wc -l | tr -d ' ')"
 check "deal is the same twice" "$("$cli" deal 0 777)" "$("$cli" deal 0 777)"
 check "deal of Klondike" "3" "$("$cli" deal 0 777 | sed -n '22p' | awk '{print length($0) / 4}')"
 
+# rules: every game's page opens with its name, then its rules text and the made lines.
+"$cli" games | while IFS="$(printf '\t')" read -r id name; do
+    page=$("$cli" rules "$id")
+    [ "$(printf '%s\n' "$page" | head -n 1)" = "$name" ] || { echo "FAIL: rules $id does not start with $name"; exit 1; }
+    case "$page" in *"- One deck"*|*"- Two decks"*|*"- A deck"*) ;; *) echo "FAIL: rules $id has no made lines"; exit 1;; esac
+    [ "$(printf '%s\n' "$page" | sed -n 3p)" != "" ] || { echo "FAIL: rules $id has no rules text"; exit 1; }
+done || failures=$((failures + 1))
+check "rules by name, in any case" "$("$cli" rules 0)" "$("$cli" rules KLONDIKE)"
+status 2 "$cli" rules "No such game"
+status 2 "$cli" rules 9999
+
 status 2 "$cli" deal 999 1
 status 2 "$cli" deal 1 12x
 status 2 "$cli" deal 1 12345678901234

@@ -83,6 +83,13 @@ const FitCase kFitCases[] = {
     {"kind 69: only onto an empty tableau pile",          false, 69, 3, 0, 1, 0, T, hearts(3), clubs(4), false},
     {"kind 73: pile 4 takes a four",                      false, 73, 3, 0, 1, 0, 3, 0, clubs(4), true},
     {"kind 73: pile 4 takes no five",                     false, 73, 3, 0, 1, 0, 3, 0, clubs(5), false},
+    // Kinds 31, 32 and 42 carry their own direction, whatever the pile's direction says.
+    {"kind 31 goes down on a pile built up",              false, 31, 1, 0, 1, 13, T, hearts(5), hearts(4), true},
+    {"kind 31: nothing on an ace",                        false, 31, 0, 1, 1, 13, T, hearts(1), hearts(13), false},
+    {"kind 32 goes up on a pile built down",              false, 32, 0, 0, 1, 13, T, hearts(4), hearts(5), true},
+    {"kind 32: nothing on a king",                        false, 32, 1, 1, 1, 13, T, hearts(13), hearts(1), false},
+    {"kind 42 goes up on a foundation built down",        true,  42, 0, 0, 1, 1,  0, hearts(4), hearts(5), true},
+    {"kind 42: same suit only",                           true,  42, 1, 0, 1, 1,  0, hearts(4), clubs(5), false},
 };
 
 class CardFits : public TableFixture, public ::testing::WithParamInterface<FitCase> {};
@@ -289,6 +296,32 @@ TEST_F(Legality, WasteRestrictionsOfRule34) {
     EXPECT_TRUE(mayDrop(s(), clubs(6), "Fila3"));
     EXPECT_FALSE(mayDrop(s(), clubs(6), "Fila2"));
     EXPECT_FALSE(mayDrop(s(), clubs(5), "Fila3"));
+}
+
+// A pile takes a card while it holds fewer than its limit; -1 sets no limit
+// on a tableau pile, and a limit of 0 takes nothing.
+TEST_F(Legality, PileLimitsOfRules31And32) {
+    struct Case {
+        int most, holding;
+        bool foundationTakes, tableauTakes;
+    };
+    for (const Case c : {Case{13, 1, true, true}, Case{2, 1, true, true}, Case{1, 1, false, false},
+                         Case{0, 0, false, false}, Case{-1, 1, false, true}}) {
+        rule(rule::FoundationMost, c.most);
+        rule(rule::TableauMost, c.most);
+        s().piles.foundations[0].clear();
+        s().piles.tableau[0].clear();
+        if (c.holding > 0) {
+            lay(Collection::Foundations, 0, {spades(1)});
+            lay(Collection::Tableau, 0, {hearts(3)});
+        }
+        lay(Collection::Tableau, 1, {c.holding > 0 ? spades(2) : spades(1)});
+        lay(Collection::Tableau, 2, {c.holding > 0 ? clubs(2) : spades(13)});
+        const int toFoundation = c.holding > 0 ? spades(2) : spades(1);
+        const int toTableau = c.holding > 0 ? clubs(2) : spades(13);
+        EXPECT_EQ(mayDrop(s(), toFoundation, "Dest1"), c.foundationTakes) << "limit " << c.most;
+        EXPECT_EQ(mayDrop(s(), toTableau, "Fila1"), c.tableauTakes) << "limit " << c.most;
+    }
 }
 
 TEST_F(Legality, GridColumnsGiveCardsBottomUp) {

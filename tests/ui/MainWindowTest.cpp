@@ -1,6 +1,8 @@
 // The main window driven offscreen by synthesised pointer and key events on a dealt Klondike.
 #include <QtTest>
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QScrollBar>
 
@@ -38,12 +40,26 @@ public:
         ++automaticMoves;
         return EngineActions::automaticMove(card, toTableaus, toFoundations);
     }
+    // A hit the table cannot give in the games of the collection (a covered foundation card).
+    Hit hitTest(Point at) override { return forcedHit ? *forcedHit : EngineActions::hitTest(at); }
+    std::optional<Hit> forcedHit;
     void stockClick(bool marked) override {
         ++stockClicks;
         EngineActions::stockClick(marked);
     }
     std::vector<DropCandidate> offered;
     int automaticMoves = 0, stockClicks = 0;
+};
+
+// The screen's host, with a note of every sound word the engine played.
+class CountingHost : public QtHost {
+public:
+    void playSound(std::string_view word, SoundMode mode) override {
+        words.emplace_back(word);
+        QtHost::playSound(word, mode);
+    }
+    int played(std::string_view word) const { return static_cast<int>(std::count(words.begin(), words.end(), word)); }
+    std::vector<std::string> words;
 };
 
 QPoint centreOf(const EngineState& s, PileRef pile, int index) {
@@ -57,7 +73,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<testing::TempFolder> folder;
-    std::unique_ptr<QtHost> host;
+    std::unique_ptr<CountingHost> host;
     std::unique_ptr<EngineState> state;
     std::unique_ptr<CountingActions> actions;
     std::unique_ptr<ResourceLibrary> library;
@@ -67,13 +83,25 @@ class MainWindowTest : public QObject {
 
     TableWidget* table() { return window->table(); }
     const std::string& tableau(int k) { return state->piles.tableau[static_cast<size_t>(k)]; }
+    QPoint stockPoint() {
+        const Point stock = pilePosition(*state, {Collection::StockGroup, kStock});
+        return QPoint(stock.x + 20, stock.y + 20);
+    }
+    QImage stockArea() {
+        const Point stock = pilePosition(*state, {Collection::StockGroup, kStock});
+        return table()->grab(QRect(stock.x, stock.y, state->cardWidth, state->cardHeight)).toImage();
+    }
+    void turnTheWholeStock() {
+        while (!state->piles.stock().empty()) QTest::mouseClick(table(), Qt::LeftButton, {}, stockPoint());
+    }
+    static QImage plain(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); }
 
 private slots:
     void init() {
         folder = std::make_unique<testing::TempFolder>();
         folder->write("GAMES.DAT", testing::builtGamesDat());
         folder->write("DATA/CFG.DAT", "[Preference]\r\nDeal_Animation=N\r\nSpeed_Move_Card=0\r\nAutoPlay=N\r\n");
-        host = std::make_unique<QtHost>();
+        host = std::make_unique<CountingHost>();
         ticks = 1000;
         host->setTickSource([this] { return ticks; });
         state = std::make_unique<EngineState>(*host, folder->path(), folder->path());
@@ -337,6 +365,157 @@ private slots:
         window->demoBar()->slider()->triggerAction(QAbstractSlider::SliderToMinimum);
         QTRY_VERIFY(buildSnapshot(*state) == dealt);
         window->mnuDemoClick();
+    }
+
+    void refusedUndoAndRedoBeepOnce() {
+        QCOMPARE(state->undoLog.stepCount(), 0);
+        const int beeps = host->beeps();
+        window->menu().mnuUndo->trigger();
+        QCOMPARE(host->beeps(), beeps + 1);
+        window->menu().mnuRedo->trigger();
+        QCOMPARE(host->beeps(), beeps + 2);
+    }
+
+    void aPutBackCardSoundsOnce_data() {
+        QTest::addColumn<QString>("animate");
+        QTest::newRow("gliding back") << "Y";
+        QTest::newRow("landing at once") << "N";
+    }
+    void aPutBackCardSoundsOnce() {
+        QFETCH(QString, animate);
+        state->settings.put(setting::CardsAnimate, animate.toStdString());
+        state->settings.put(setting::CardsShadowed, "Y");
+        const int card = topCard(tableau(6));
+        int refusing = -1;
+        for (int k = 0; k < 6 && refusing < 0; ++k)
+            if (!mayDrop(*state, card, pileKey({Collection::Tableau, k}))) refusing = k;
+        QVERIFY(refusing >= 0);
+        drag(centreOfCard(card), centreOfCard(topCard(tableau(refusing))) + QPoint(0, 20));
+        QCOMPARE(pileOf(*state, card), (std::optional<PileRef>{PileRef{Collection::Tableau, 6}}));
+        QCOMPARE(host->played("card_down"), 1);
+    }
+
+    // A card turned from the stock flies face up; a redealt card flies face down onto the face-down stock.
+    void glidingCardsShowTheFaceTheyLandWith() {
+        state->settings.put(setting::CardsAnimate, "Y");
+        state->settings.put(setting::RedealAnimation, "Y");
+        const int turned = topCard(state->piles.stock());
+        QTest::mouseClick(table(), Qt::LeftButton, {}, stockPoint());
+        QCOMPARE(topCard(state->piles.waste()), turned);
+        QCOMPARE(plain(table()->motion().image()), plain(table()->cardPicture(turned, true)));
+        turnTheWholeStock();
+        const int last = bottomCard(state->piles.waste());
+        QTest::mouseClick(table(), Qt::LeftButton, {}, stockPoint());
+        QCOMPARE(state->catalogue.dealsMade(), 2);
+        QCOMPARE(topCard(state->piles.stock()), last);
+        QCOMPARE(plain(table()->motion().image()), plain(table()->cardPicture(last, false)));
+    }
+
+    void aCancelledPressOnTheEmptyStockTakesItsRingAway() {
+        turnTheWholeStock();
+        table()->redrawTable();
+        const QImage before = stockArea();
+        QTest::mousePress(table(), Qt::LeftButton, {}, stockPoint());
+        QVERIFY(window->pointerInput()->emptyStockMarked());
+        QVERIFY(stockArea() != before);
+        const QPoint away = centreOf(*state, {Collection::Tableau, 3}, 0);
+        QTest::mouseMove(table(), away);
+        QVERIFY(!window->pointerInput()->emptyStockMarked());
+        QTest::mouseRelease(table(), Qt::LeftButton, {}, away);
+        QCOMPARE(state->catalogue.dealsMade(), 1);
+        QVERIFY(state->piles.stock().empty());
+        QCOMPARE(stockArea(), before);
+    }
+
+    // Redeal kind 6 redeals the tableau on a press of the stock, cards in it or not.
+    void redealKindSixFromTheStock() {
+        state->rules.set(rule::HasWaste, 0);
+        state->rules.set(rule::RedealKind, 6);
+        state->rules.set(rule::Deals, -1);
+        QVERIFY(!state->piles.stock().empty());
+        std::vector<int> before;
+        for (int k = 0; k < 7; ++k)
+            for (int c : codesOf(tableau(k))) before.push_back(c);
+        QTest::mouseClick(table(), Qt::LeftButton, {}, stockPoint());
+        QCOMPARE(state->catalogue.dealsMade(), 2);
+        std::vector<int> after;
+        for (int k = 0; k < 7; ++k)
+            for (int c : codesOf(tableau(k))) after.push_back(c);
+        QVERIFY(after != before);
+        std::sort(before.begin(), before.end());
+        std::sort(after.begin(), after.end());
+        QCOMPARE(after, before);
+        QCOMPARE(state->undoLog.stepCount(), 1);
+    }
+
+    // What may leave a pile by a double click is the engine's decision: two
+    // cards never leave a foundation together, wherever the click lands.
+    void aDoubleClickMovesOnlyWhatTheEngineLetsLeave() {
+        state->settings.put(setting::DoubleClickToFoundations, "Y");
+        state->settings.put(setting::DoubleClickToTableaus, "Y");
+        state->rules.set(rule::FoundationTakeBack, 1);
+        state->rules.set(rule::MovedSequenceBuilt, 0);
+        state->rules.set(rule::TableauEmpty, -1);
+        state->piles.foundations[0].clear();
+        for (int c : {1, 2}) {
+            const PileRef from = *pileOf(*state, c);
+            findCardInPile(*state, from.collection, from.slot, c, FindAction::Remove);
+            appendCardToSlot(*state, Collection::Foundations, 0, c, '1');
+        }
+        for (int c : codesOf(tableau(0))) appendCardToSlot(*state, Collection::StockGroup, kStock, c, '0');
+        state->piles.tableau[0].clear();
+        table()->redrawTable();
+        actions->forcedHit = Hit{PileRef{Collection::Foundations, 0}, 1, 0, pilePosition(*state, {Collection::Foundations, 0})};
+        const QPoint at = centreOf(*state, {Collection::Foundations, 0}, 0);
+        QTest::mousePress(table(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(table(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(table(), Qt::LeftButton, {}, at);
+        actions->forcedHit.reset();
+        QCOMPARE(codesOf(state->piles.foundations[0]), (std::vector<int>{1, 2}));
+        QVERIFY(tableau(0).empty());
+    }
+
+    void theClockStandsStillDuringTheDemo() {
+        ticks += 5000;
+        window->clockTick();
+        QCOMPARE(window->timeLabel()->text(), QStringLiteral("0:00:05"));
+        state->settings.put(setting::ConfirmQuitGame, "N");
+        window->mnuDemoClick();
+        ticks += 60000;
+        window->clockTick();
+        QCOMPARE(window->timeLabel()->text(), QStringLiteral("0:00:05"));
+        window->mnuDemoClick();
+        ticks += 2000;
+        window->clockTick();
+        QCOMPARE(window->timeLabel()->text(), QStringLiteral("0:00:07"));
+    }
+
+    void quitGameLeavesOnlyTheCommandsThatStartAGame() {
+        const auto move = dealWithMove(1234567, "Fila");
+        QVERIFY(move);
+        QVERIFY(playerMove(*state, move->card, move->key));
+        window->commandsChanged();
+        const MainMenu& m = window->menu();
+        QVERIFY(m.mnuUndo->isEnabled());
+        state->settings.put(setting::ConfirmQuitGame, "N");
+        window->menu().mnuQuitGame->trigger();
+        QVERIFY(!state->flags[Flag::InProgress]);
+        for (QAction* a : {m.mnuUndo, m.mnuRedo, m.mnuRestartGame, m.mnuPause, m.popPause, m.mnuQuitGame,
+                           m.popQuitGame, m.mnuSave, m.mnuDemo, m.mnuSnapshotPosition, m.mnuUndoToSnapshot,
+                           m.mnuHoldAndExit})
+            QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
+        for (ToolBarPanel* bar : {window->largeToolBar(), window->smallToolBar()})
+            for (ToolButton b : {ToolButton::Restart, ToolButton::Undo, ToolButton::Redo, ToolButton::Save})
+                QVERIFY(!bar->button(b)->isEnabled());
+        QVERIFY(m.mnuNew->isEnabled());
+        QVERIFY(m.mnuRandomGame->isEnabled());
+        QVERIFY(window->largeToolBar()->button(ToolButton::New)->isEnabled());
+        // A new deal brings them back.
+        window->menu().mnuNew->trigger();
+        QVERIFY(state->flags[Flag::InProgress]);
+        for (QAction* a : {m.mnuUndo, m.mnuRestartGame, m.mnuPause, m.mnuQuitGame, m.mnuDemo})
+            QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
+        QVERIFY(window->largeToolBar()->button(ToolButton::Restart)->isEnabled());
     }
 
     void closingDuringTheWinningAnimationWaits() {

@@ -3,7 +3,9 @@
 
 #include <QMessageBox>
 
+#include "engine/EngineState.h"
 #include "tests/support/TempFolder.h"
+#include "ui/MainWindow.h"
 #include "ui/ProgramEntry.h"
 
 using namespace tarvelle;
@@ -44,6 +46,26 @@ private slots:
         const QString message = startAndReadMessage(program, started);
         QVERIFY(!started);
         QCOMPARE(message, QStringLiteral("Can't find/load ") + QString::fromStdString(program + "TAR.RGF").toLower());
+    }
+
+    // The caption is the game's own: the windowing system appends a display
+    // name, when the program sets one, to every window title.
+    void theTitleIsTheGamesOwn() {
+        testing::TempFolder folder;
+        folder.write("GAMES.DAT", testing::builtGamesDat());
+        folder.write("DATA/CFG.DAT", "[Preference]\r\nDeal_Animation=N\r\nMainWindowState_Maximized=N\r\n");
+        QVERIFY(QFile::copy(QStringLiteral(TARVELLE_PROGRAM_DIR "/TAR.RGF"), QString::fromStdString(folder.file("TAR.RGF"))));
+        Program program(folder.path(), folder.path());
+        QVERIFY(program.start(false));
+        QTRY_VERIFY(program.state().flags[Flag::InProgress]);
+        QVERIFY(program.window()->windowTitle().startsWith(QStringLiteral("Tarvelle [")));
+        QVERIFY(program.window()->windowTitle().endsWith(QStringLiteral("]")));
+        const QString name = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(QStringLiteral("unnamed"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("unnamed"));
+        QCoreApplication::setApplicationName(name);
+        program.state().flags.clear(Flag::InProgress);
+        program.window()->close();
     }
 };
 

@@ -1,0 +1,216 @@
+// The program's string table and the texts of its one language.
+#include "engine/StringTable.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+namespace tarvelle {
+
+namespace {
+
+struct Entry {
+    int offset;
+    std::string_view text;
+};
+
+using namespace str;
+
+// Kept in ascending order of offset: the lookup searches it by halves.
+constexpr Entry kEnglish[] = {
+    {Ok, "OK"},
+    {Cancel, "Cancel"},
+    {Close, "Close"},
+    {HelpButton, "&?"},
+    {Yes, "Yes"},
+    {No, "No"},
+    {Dash, "-"},
+    {Unlimited, "Unlimited"},
+    {Program, "Tarvelle"},
+
+    {OpenAGame, "Open a game"},
+    {FavoriteGames, "Favorite games"},
+    {DoubleClickToCustomize, "(Double click to customize)"},
+    {FoldersList, "Folders list"},
+    {SelectedGames, "Selected games"},
+    {CustomizedGames, "Customized games"},
+    {HowToCustomize, "(How to customize a game)"},
+    {GameType, "Game Type"},
+    {GameGroups, "Game Groups"},
+    {ByGameTime, "by Game Time"},
+    {TimeQuick, "Quick"},
+    {TimeMedium, "Medium"},
+    {TimeLong, "Long"},
+    {ByDifficulty, "by Difficulty Level"},
+    {DifficultyEasy, "Easy"},
+    {DifficultyMedium, "Medium"},
+    {DifficultyHard, "Hard"},
+    {BySkill, "by Skill or Chance"},
+    {SkillChanceOnly, "Chance only"},
+    {SkillMostlyChance, "Mostly chance"},
+    {SkillModerate, "Moderate"},
+    {SkillMostlySkill, "Mostly skill"},
+    {SkillDifficult, "Difficult"},
+    {ByChance, "by Chance of Winning"},
+    {ChanceVeryLow, "Very low"},
+    {ChanceLow, "Low"},
+    {ChanceMedium, "Medium"},
+    {ChanceHigh, "High"},
+    {ChanceVeryHigh, "Very high"},
+    {OtherGroups, "Others Groups"},
+    {OriginalGames, "Original games"},
+    {GamesForChildren, "Games for Children"},
+    {NewGames, "New games"},
+    {NewGamesVersion, " (vers."},
+    {AllGames, "All games (alphabetically)"},
+    {PreviewCheck, "&Preview"},
+    {PlayerBox, "Pla&yer:"},
+    {RulesButton, "Rules"},
+    {StatisticsButton, "Statistics"},
+    {OpenSavedGame, "Open a sa&ved game..."},
+    {PopRules, "&Rules"},
+    {PopStatistics, "Statistics..."},
+    {PopFavoriteGames, "Favorite games..."},
+    {PopDelete, "Delete"},
+    {GameTimeLabel, "Game time:"},
+    {DifficultyLabel, "Difficulty:"},
+    {ChanceLabel, "Chance of winning:"},
+    {SkillLabel, "Skill or chance:"},
+    {DecksLabel, "Decks:"},
+    {RedealsLabel, "Redeals:"},
+    {CustomizedGame, "Customized game"},
+    {AboutPrefix, " (about "},
+    {AboutIn, " in "},
+    {AboutSuffix, ")"},
+    {HowToCustomizeText,
+     "To customize a game:\rselect the game you want to customize,\rthen choose the \"Customize rules\" "
+     "option from the Tools menu (or press Ctrl+R)."},
+    {SelectAGame, "Select a game"},
+    {SearchPlaceholder, "Type a part of a game's name"},
+    {SearchLabel, "&Find:"},
+
+    {TypeBakersDozen, "Baker's Dozen type"},
+    {TypeCanfield, "Canfield type"},
+    {TypeFan, "Fan games type"},
+    {TypeFortyThieves, "Forty Thieves type"},
+    {TypeFreeCell, "FreeCell type"},
+    {TypeKlondike, "Klondike type"},
+    {TypePairing, "Pairing games type"},
+    {TypeRow, "Row games type"},
+    {TypeSimple, "Simple games type"},
+    {TypeSpider, "Spider type"},
+    {TypeOneDeck, "One-Deck games type"},
+    {TypeTwoDeck, "Two-Deck games type"},
+    {TypePuzzle, "Puzzle games type"},
+    {TypeAdding, "Adding games type"},
+    {TypeMemory, "Memory games type"},
+    {TypeBeleagueredCastle, "Beleaguered Castle type"},
+    {TypeQueenOfItaly, "Queen of Italy type"},
+
+    {FavoritesCaption, "Favorite games"},
+    {GamesList, "&Games list:"},
+    {FavoriteGamesList, "&Favorite games:"},
+    {AddButton, ">"},
+    {RemoveButton, "<"},
+    {RemoveAllButton, "<<"},
+    {FavoritesSubmenu, "Favorite games"},
+    {RecentGames, "Recent games"},
+
+    {SelectGameNumber, "Select a game number"},
+    {SelectGamePage, "Select a &game"},
+    {GameNumberBox, "Ga&me number:"},
+    {GameBox, "G&ame:"},
+    {PreviousGamesPage, "&Previous games"},
+    {LostGamesPage, "&Lost games"},
+    {ColumnGameNumber, "Game number"},
+    {ColumnGame, "Game"},
+    {ColumnWonLost, "W/L"},
+    {ColumnDate, "Date"},
+    {ColumnPlayer, "Player"},
+    {SelectLostGame, "&Select a previous lost game:"},
+    {SelectCorrectNumber, "Select a correct game number."},
+    {NumbersOnly, "Numbers only are required."},
+    {LogButton, "&Log..."},
+
+    {GameInformation, "Game information"},
+    {ChanceOfWinning, "Chance of winning:"},
+    {TotalsForPlayer, "Totals for active player "},
+    {GamesWon, "Games won:"},
+    {GameLosses, "Game losses:"},
+    {TotalPlayed, "Total played:"},
+    {HiScoreGroup, "Hi-Score  "},
+    {Points, "Points:"},
+    {TimeLabel, "Time:"},
+    {DateLabel, "Date:"},
+    {PlayerLabel, "Player:"},
+    {AboutLower, "about "},
+
+    {HelpTitle, "Help ["},
+    {ComesFrom, "This game comes from:"},
+    {RulesSuffix, " rules"},
+    {CardsDealt, "Cards dealt:"},
+    {Redeals, "Redeals:"},
+    {TableauSpaces, "Tableau spaces:"},
+    {CustomizedNote, "Customized game."},
+    {RulesAccess, "&Rules"},
+    {ClickToView, "Click this button to view "},
+    {KingOnly, "King only"},
+    {AnyCard, "Any card"},
+    {NoneValue, "None"},
+
+    {HelpWindow, "Tarvelle Help"},
+    {HelpContents, "&Contents"},
+    {HelpIndex, "&Index"},
+    {HelpBack, "&Back"},
+    {HelpForward, "&Forward"},
+    {HelpMissing, "Cannot find the help file:\r"},
+    {HelpNoTopic, "The help file has no page for this topic."},
+    {HelpIndexFilter, "Type the first letters of a word"},
+    {HelpRulesOf, "Rules of "},
+    {HelpHowToPlay, "How the game is played"},
+
+    {Won, "Won"},
+    {Lost, "Lost"},
+};
+
+struct Language {
+    int base;
+    std::span<const Entry> entries;
+};
+
+constexpr Language kLanguages[] = {{kDefaultLanguage, kEnglish}};
+
+constexpr bool ascending(std::span<const Entry> entries) {
+    for (size_t i = 1; i < entries.size(); ++i)
+        if (entries[i - 1].offset >= entries[i].offset) return false;
+    return true;
+}
+static_assert(ascending(kEnglish), "the string table must list its offsets in ascending order");
+
+const Language& languageOf(int base) {
+    for (const Language& l : kLanguages)
+        if (l.base == base) return l;
+    return kLanguages[0];
+}
+
+}  // namespace
+
+std::string_view stringText(int languageBase, int offset) {
+    const auto entries = languageOf(languageBase).entries;
+    const auto it = std::lower_bound(entries.begin(), entries.end(), offset,
+                                     [](const Entry& e, int o) { return e.offset < o; });
+    if (it == entries.end() || it->offset != offset) return {};
+    return it->text;
+}
+
+std::string withoutAccessMark(std::string_view caption) {
+    std::string out;
+    for (size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+        else if (caption[i] == '&') continue;
+        out += caption[i];
+    }
+    return out;
+}
+
+}  // namespace tarvelle

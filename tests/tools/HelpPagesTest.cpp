@@ -1,0 +1,80 @@
+// Rules pages made from the game definitions.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/Files.h"
+#include "tools/help/HelpPages.h"
+#include "tools/help/RulesDescription.h"
+
+namespace tarvelle {
+namespace {
+
+std::vector<gamedefs::GameDefinition> collection() {
+    std::vector<gamedefs::GameDefinition> games;
+    for (const auto& entry : std::filesystem::directory_iterator(TARVELLE_GAME_DEFINITIONS)) {
+        gamedefs::Error error;
+        auto game = gamedefs::parseDefinition(*files::readFile(entry.path().string()), entry.path().string(), error);
+        EXPECT_TRUE(game) << error.message;
+        if (game) games.push_back(*game);
+    }
+    return games;
+}
+
+TEST(HelpPages, EveryGameHasARulesPage) {
+    const auto games = collection();
+    const HelpFile file = help::helpFile(HelpFile{}, games);
+    for (const auto& g : games) {
+        if (g.hidden) continue;
+        const HelpTopic* page = file.find(kRulesTopicBase + g.id);
+        ASSERT_NE(page, nullptr) << g.name;
+        EXPECT_EQ(page->title, g.name);
+        EXPECT_FALSE(page->heading.empty()) << g.name;
+        EXPECT_FALSE(page->paragraphs.empty()) << g.name << " has no rules text";
+        EXPECT_GE(page->rules.size(), 4u) << g.name;
+    }
+}
+
+TEST(HelpPages, LinesFromTheRuleValues) {
+    std::array<int, kRuleCount> v{};
+    auto set = [&](int index, int value) { v[static_cast<size_t>(index)] = value; };
+    set(rule::DeckCards, 104);
+    set(rule::Foundations, 8);
+    set(rule::FoundationDirection, 1);
+    set(rule::TableauPiles, 3);
+    for (int k = 0; k < 3; ++k) {
+        set(rule::FoundationDirection + k, 1);
+        set(rule::TableauDeal + k, k + 1);
+        set(rule::TableauFaceUp + k, 1);
+        set(rule::TableauEmpty + k, 13);
+        set(rule::TableauBuilding + k, 3);
+    }
+    for (int k = 0; k < 8; ++k) set(rule::FoundationBase + k, 1), set(rule::FoundationDirection + k, 1);
+    set(rule::FoundationMost, 13);
+    set(rule::MoveSize, 1);
+    set(rule::HasStock, 1);
+    set(rule::HasWaste, 1);
+    set(rule::StockDeal, 98);
+    set(rule::StockTurnCount, 3);
+    set(rule::Deals, 3);
+    const auto lines = help::describeRules(v);
+    const std::vector<std::string> expected{
+        "Two decks of 52 cards, 104 cards in all.",
+        "Eight foundations, built up in suit from ace to king.",
+        "Three tableau piles are dealt 1, 2 and 3 cards, the top card of each face up.",
+        "On the tableau build down in alternating colours.",
+        "Only one card may be moved at a time.",
+        "Only a king may fill an empty tableau pile.",
+        "The rest of the cards, 98, form the stock; a click on it turns three cards onto the waste.",
+        "Two redeals are allowed.",
+        "The game is won when every card is on the foundations."};
+    EXPECT_EQ(lines, expected);
+    set(rule::Deals, -1);
+    set(rule::GameKind, 2);
+    const auto other = help::describeRules(v);
+    EXPECT_EQ(other[7], "The waste may be turned over into the stock as often as you like.");
+    EXPECT_EQ(other.back(), "The game is won when every card of the tableau and the stock is on the waste.");
+}
+
+}  // namespace
+}  // namespace tarvelle

@@ -1,0 +1,219 @@
+// Sentences about a game made from its rule values, one subject a line.
+#include "tools/help/RulesDescription.h"
+
+#include <algorithm>
+
+namespace tarvelle::help {
+
+namespace {
+
+using Values = std::array<int, kRuleCount>;
+
+int at(const Values& v, int index) { return index >= 0 && index < kRuleCount ? v[static_cast<size_t>(index)] : 0; }
+
+const char* const kNumbers[] = {"no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine",
+                                "ten", "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen"};
+
+std::string count(int n) { return n >= 0 && n <= 16 ? kNumbers[n] : std::to_string(n); }
+
+std::string plural(int n, const std::string& one, const std::string& many) {
+    return count(n) + " " + (n == 1 ? one : many);
+}
+
+std::string capitalised(std::string s) {
+    if (!s.empty() && s[0] >= 'a' && s[0] <= 'z') s[0] = static_cast<char>(s[0] - 32);
+    return s;
+}
+
+std::string rankName(int rank) {
+    static const char* const kRanks[] = {"", "ace", "two", "three", "four", "five", "six", "seven",
+                                         "eight", "nine", "ten", "jack", "queen", "king"};
+    return rank >= 1 && rank <= 13 ? kRanks[rank] : std::to_string(rank);
+}
+
+// "1, 2, 3, 4, 5, 6 and 7 cards", or "4 cards each" when every pile gets the same.
+std::string perPileList(const Values& v, int first, int piles) {
+    std::vector<int> n;
+    for (int k = 0; k < piles; ++k) n.push_back(at(v, first + k));
+    if (piles == 1) return std::to_string(n.front()) + (n.front() == 1 ? " card" : " cards");
+    if (std::all_of(n.begin(), n.end(), [&](int x) { return x == n.front(); })) return std::to_string(n.front()) + (n.front() == 1 ? " card each" : " cards each");
+    std::string out;
+    for (size_t i = 0; i < n.size(); ++i) {
+        if (i > 0) out += i + 1 == n.size() ? " and " : ", ";
+        out += std::to_string(n[i]);
+    }
+    return out + " cards";
+}
+
+// How a pile of the building kind takes a card, or "" for a kind with its own rule.
+std::string buildingWords(int kind) {
+    switch (kind) {
+        case 0: return "in suit";
+        case 1: return "in the same colour";
+        case 2: return "regardless of suit";
+        case 3: return "in alternating colours";
+        case 17: return "regardless of suit, with cards that do not come from the tableau";
+        case 21: return "in a different suit";
+        default: return "";
+    }
+}
+
+std::string directionWords(int direction) {
+    return direction == 1 ? "up" : direction == 2 ? "up or down" : "down";
+}
+
+std::string decks(const Values& v) {
+    const int cards = at(v, rule::DeckCards);
+    const int jokers = at(v, rule::DeckHasJokers) ? at(v, rule::Jokers) : 0;
+    std::string line;
+    if (cards == 52) line = "One deck of 52 cards";
+    else if (cards == 104) line = "Two decks of 52 cards, 104 cards in all";
+    else line = "A deck of " + std::to_string(cards) + " cards";
+    if (jokers > 0) line += " and " + plural(jokers, "joker", "jokers");
+    return line + ".";
+}
+
+std::string foundations(const Values& v) {
+    const int n = at(v, rule::Foundations);
+    if (n == 0) return "There are no foundations.";
+    const int base = at(v, rule::FoundationBase), direction = at(v, rule::FoundationDirection);
+    const int kind = at(v, rule::FoundationBuilding);
+    std::string line = capitalised(plural(n, "foundation", "foundations"));
+    if (base == 82 || base == 83) return line + ": a complete run from king down to ace" +
+                                         (base == 83 ? " of one suit" : "") + " leaves the tableau for a foundation.";
+    bool sameForAll = true;
+    for (int k = 1; k < n; ++k)
+        if (at(v, rule::FoundationBuilding + k) != kind || at(v, rule::FoundationBase + k) != base) sameForAll = false;
+    if (!sameForAll && (kind >= 14 && kind <= 16))
+        return line + ", each built up from its first card by its own step regardless of suit, wrapping from king to ace.";
+    const std::string words = buildingWords(kind);
+    line += ", built " + directionWords(direction);
+    if (!words.empty()) line += " " + words;
+    if (base >= 1 && base <= 13) {
+        line += " from " + rankName(base);
+        const int most = at(v, rule::FoundationMost);
+        if (most == 13 && direction == 1 && base == 1) line += " to king";
+        else if (most == 13 && direction != 1 && base == 13) line += " to ace";
+    } else if (base == -1 || base == -2) {
+        line += ", each starting with the first card played to it";
+    }
+    if (at(v, rule::FoundationStart) != 0) line += "; a card starts each foundation at the deal";
+    return line + ".";
+}
+
+std::string faceUpWords(const Values& v, int dealFirst, int faceFirst, int piles) {
+    bool allUp = true, topOnly = true, allDown = true;
+    for (int k = 0; k < piles; ++k) {
+        const int dealt = at(v, dealFirst + k), up = at(v, faceFirst + k);
+        if (dealt == 0) continue;
+        if (up < dealt) allUp = false;
+        if (up != 1) topOnly = false;
+        if (up != 0) allDown = false;
+    }
+    if (allUp) return "all face up";
+    if (topOnly) return "the top card of each face up";
+    if (allDown) return "face down";
+    return "some cards face down";
+}
+
+std::vector<std::string> tableau(const Values& v) {
+    std::vector<std::string> lines;
+    const int n = at(v, rule::TableauPiles);
+    if (n == 0) return lines;
+    int dealt = 0;
+    for (int k = 0; k < n; ++k) dealt += at(v, rule::TableauDeal + k);
+    std::string deal = capitalised(plural(n, "tableau pile", "tableau piles"));
+    if (dealt > 0)
+        deal += (n == 1 ? " is dealt " : " are dealt ") + perPileList(v, rule::TableauDeal, n) + ", " +
+                faceUpWords(v, rule::TableauDeal, rule::TableauFaceUp, n) + ".";
+    else deal += ", empty at the start.";
+    lines.push_back(deal);
+
+    const int kind = at(v, rule::TableauBuilding);
+    const std::string words = buildingWords(kind);
+    if (kind == 4) lines.push_back("No card may be built on the tableau.");
+    else if (!words.empty())
+        lines.push_back("On the tableau build " + directionWords(at(v, rule::TableauDirection)) + " " + words +
+                        (at(v, rule::TableauWrap) > 0 ? ", wrapping from king to ace." : "."));
+
+    const int moveSize = at(v, rule::MoveSize);
+    if (kind != 4) {
+        if (moveSize == -1) lines.push_back(at(v, rule::MovedSequenceBuilt) == 10
+                                                ? "A sequence of one suit may be moved as a unit."
+                                                : "Any built sequence may be moved as a unit.");
+        else if (moveSize == -5 || moveSize == -6)
+            lines.push_back("A sequence may be moved when there are enough free reserves and empty piles to move it card by card.");
+        else if (moveSize == -12) lines.push_back("Only one card, or a sequence headed by a king, may be moved.");
+        else if (moveSize == -13) lines.push_back("One card or a whole pile may be moved at a time.");
+        else if (moveSize == 1) lines.push_back("Only one card may be moved at a time.");
+        else if (moveSize > 1) lines.push_back("At most " + count(moveSize) + " cards may be moved at a time.");
+    }
+
+    const int empty = at(v, rule::TableauEmpty);
+    if (kind != 4 || empty != 0) {
+        if (empty == 13 || empty == 91) lines.push_back("Only a king may fill an empty tableau pile.");
+        else if (empty == -1) lines.push_back("Any card may fill an empty tableau pile.");
+        else if (empty == 0) lines.push_back("An empty tableau pile is never filled.");
+        else if (empty >= 1 && empty <= 12) lines.push_back("Only a " + rankName(empty) + " may fill an empty tableau pile.");
+    }
+    if (at(v, rule::AutoFillSource) != 0) lines.push_back("An empty tableau pile is filled at once by the game.");
+    return lines;
+}
+
+std::string reserves(const Values& v) {
+    const int n = at(v, rule::Reserves);
+    if (n == 0) return {};
+    int dealt = 0;
+    for (int k = 0; k < n; ++k) dealt += at(v, rule::ReserveDeal + k);
+    std::string line = capitalised(plural(n, "reserve", "reserves"));
+    if (dealt == 0) return line + ", each holding one card; any top card may be put there.";
+    return line + ", dealt " + perPileList(v, rule::ReserveDeal, n) +
+           (n == 1 ? "; its top card may be played." : "; their top cards may be played.");
+}
+
+std::vector<std::string> stock(const Values& v) {
+    std::vector<std::string> lines;
+    if (!at(v, rule::HasStock)) return lines;
+    const int cards = at(v, rule::StockDeal);
+    std::string line = cards > 0 ? "The rest of the cards, " + std::to_string(cards) + ", form the stock"
+                                 : std::string("The rest of the cards form the stock");
+    bool rows = false;
+    for (int k = 0; k < at(v, rule::TableauPiles); ++k)
+        if (int d = at(v, rule::TableauRowDeal + k); d >= 1 && d <= 4) rows = true;
+    const int turn = at(v, rule::StockTurnCount);
+    if (at(v, rule::HasWaste)) line += "; a click on it turns " + plural(std::max(1, turn), "card", "cards") + " onto the waste.";
+    else if (rows) line += "; a click on it deals one card face up to each tableau pile.";
+    else if (at(v, rule::SecondWastePiles)) line += "; a click on it turns its next card onto the waste.";
+    else line += ".";
+    lines.push_back(line);
+    const int deals = at(v, rule::Deals);
+    if (at(v, rule::HasWaste)) {
+        if (deals == -1) lines.push_back("The waste may be turned over into the stock as often as you like.");
+        else if (deals <= 1) lines.push_back("There is no redeal.");
+        else lines.push_back(capitalised(plural(deals - 1, "redeal is", "redeals are")) + " allowed.");
+    }
+    return lines;
+}
+
+std::string winning(const Values& v) {
+    switch (at(v, rule::GameKind)) {
+        case 2: return "The game is won when every card of the tableau and the stock is on the waste.";
+        case 0: return "The game is won when every card is on the foundations.";
+        default: return "The game is won when the game's aim described above is reached.";
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> describeRules(const Values& v) {
+    std::vector<std::string> lines{decks(v), foundations(v)};
+    for (auto& l : tableau(v)) lines.push_back(l);
+    if (auto r = reserves(v); !r.empty()) lines.push_back(r);
+    for (auto& l : stock(v)) lines.push_back(l);
+    if (at(v, rule::Foundations) > 0 && at(v, rule::FoundationTakeBack) == 1)
+        lines.push_back("The top card of a foundation may be played back to the tableau.");
+    lines.push_back(winning(v));
+    return lines;
+}
+
+}  // namespace tarvelle::help

@@ -1,0 +1,30 @@
+// The texts of the windows, looked up in the string table in the player's language.
+#pragma once
+
+#include <QString>
+
+#include "engine/StringTable.h"
+#include "engine/SettingsFields.h"
+#include "engine/SettingsRecord.h"
+
+namespace tarvelle {
+
+// The language base of the settings (position 68), the default one when it is not a number.
+inline int languageBase(const SettingsRecord& settings) {
+    const auto base = settings.getNumber(setting::Language);
+    return base ? static_cast<int>(*base) : kDefaultLanguage;
+}
+
+// A text of the string table for the screen: the program's "\r" line breaks become new lines.
+inline QString uiText(const SettingsRecord& settings, int offset) {
+    QString text = QString::fromUtf8(stringText(languageBase(settings), offset));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+// The same text for a message of the engine's Host, which keeps "\r".
+inline std::string messageText(const SettingsRecord& settings, int offset) {
+    return std::string(stringText(languageBase(settings), offset));
+}
+
+}  // namespace tarvelle
