@@ -109,6 +109,8 @@ bool kingsBuriedOnLastPile(const EngineState& s) {
 }  // namespace
 
 bool winTest(const EngineState& state) {
+    if (state.rules[rule::WonWhenTableauCleared] == 1)
+        return allTableau(state, [](const std::string& p) { return cardsIn(p) == 0; });
     const int kind = state.rules[rule::GameKind];
     switch (kind) {
         case 9: return allTableau(state, [](const std::string& p) { return cardsIn(p) >= 1; });

@@ -68,6 +68,8 @@ constexpr Range kRanges[] = {
     {rule::TableauRow, 0, 9},
     {rule::ReserveRow, 0, 9},
     {rule::SecondWasteRow, 0, 9},
+    {rule::DiscardClosedByKing, 0, 1},
+    {rule::WonWhenTableauCleared, 0, 1},
 };
 
 int pileCountOf(const std::array<int, kRuleCount>& values, PileGroup group) {
