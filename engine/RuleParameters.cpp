@@ -52,7 +52,7 @@ constexpr std::array kNames{
     RuleName{rule::SerpentineColumns, 1, G::None, "serpentine_columns"},
     RuleName{rule::DeckHasJokers, 1, G::None, "deck_has_jokers"},
     RuleName{rule::ScoreOffset, 1, G::None, "score_offset"},
-    RuleName{rule::Kind40Target, 1, G::None, "kind40_target"},
+    RuleName{rule::HighestScore, 1, G::None, "highest_score"},
     RuleName{rule::TargetScore, 1, G::None, "target_score"},
     RuleName{rule::GameKind, 1, G::None, "game_kind"},
     RuleName{rule::FoundationBase, 16, G::Foundations, "foundation.base"},

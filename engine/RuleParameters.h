@@ -52,7 +52,9 @@ inline constexpr int AutoTurnUp = 41;
 inline constexpr int SerpentineColumns = 42;
 inline constexpr int DeckHasJokers = 43;
 inline constexpr int ScoreOffset = 44;
-inline constexpr int Kind40Target = 45;
+// The highest score the game's scoring reaches (-1 for none): the made-up hi-scores,
+// the maximum of the overall score details, and the score a game of kind 40 must reach.
+inline constexpr int HighestScore = 45;
 inline constexpr int TargetScore = 46;
 inline constexpr int GameKind = 47;
 inline constexpr int SecondWasteCard = 268;

@@ -24,6 +24,7 @@
 #include "engine/Sounds.h"
 #include "engine/Table.h"
 #include "platform/IniFile.h"
+#include "records/HiScores.h"
 #include "platform/Numbers.h"
 #include "table/Layout.h"
 #include "table/LibraryPictures.h"
@@ -889,6 +890,7 @@ void TfrmMain::firstActivation() {
     updateTitle();
     repaint();
     state_.flags.clear(Flag::FirstActivationPending);
+    migrateHiScoreFile(state_);
     // No held game and no game selection window yet: the current game is dealt.
     int id = static_cast<int>(state_.settings.getNumber(setting::GameId).value_or(-1));
     if (state_.catalogue.GameName(id).empty()) {
