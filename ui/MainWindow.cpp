@@ -31,6 +31,7 @@
 #include "table/ResourceLibrary.h"
 #include "table/TablePainter.h"
 #include "ui/DemoBar.h"
+#include "ui/GameChoice.h"
 #include "ui/GameActions.h"
 #include "ui/Glyphs.h"
 #include "ui/PointerInput.h"
@@ -138,6 +139,8 @@ TfrmMain::TfrmMain(EngineState& state, QtHost& host, GameActions& actions, const
     menu_.build(menuBar(), this);
     buildClientArea();
     useLibraryGlyphs();
+    choice_ = new GameChoice(state_, actions_, library_, *this, this);
+    choice_->connectMenu(menu_);
     connectCommands();
     host_.setHostWindow(this);
     host_.setWindow(this);
@@ -147,11 +150,10 @@ TfrmMain::TfrmMain(EngineState& state, QtHost& host, GameActions& actions, const
     menu_.mnuSnapshotPosition->setEnabled(false);
     menu_.mnuUndoToSnapshot->setEnabled(false);
     // Commands whose windows are not part of the program yet.
-    for (QAction* a : {menu_.mnuOpen, menu_.mnuSelect, menu_.mnuSave, menu_.mnuPlayers, menu_.mnuGameInformation,
+    for (QAction* a : {menu_.mnuSave, menu_.mnuPlayers,
                        menu_.mnuGameStatistics, menu_.mnuPlayersStatistics, menu_.mnuAllGamesStatistics,
                        menu_.mnuLogStatistics, menu_.mnuHiScores, menu_.mnuOverallScore, menu_.mnuCustomize,
-                       menu_.mnuCustomizeRules, menu_.mnuFavoriteGames, menu_.mnuCardCounter, menu_.mnuRules,
-                       menu_.Sommario1, menu_.mnuTips, menu_.popGameInformation, menu_.popFavoriteGames,
+                       menu_.mnuCustomizeRules, menu_.mnuCardCounter, menu_.mnuTips,
                        menu_.popChangeCardSet, menu_.popChangeDeck, menu_.popChangeBackground, menu_.popCardCounter})
         a->setProperty("later", true);
     for (QAction* a : menuBar()->findChildren<QAction*>())
@@ -159,10 +161,7 @@ TfrmMain::TfrmMain(EngineState& state, QtHost& host, GameActions& actions, const
     for (QMenu* pop : {menu_.popMain})
         for (QAction* a : pop->actions())
             if (a->property("later").toBool()) a->setEnabled(false);
-    for (ToolBarPanel* bar : {pnlTB_, pnlTB1_}) {
-        bar->button(ToolButton::Open)->setEnabled(false);
-        bar->button(ToolButton::Stat)->setEnabled(false);
-    }
+    for (ToolBarPanel* bar : {pnlTB_, pnlTB1_}) bar->button(ToolButton::Stat)->setEnabled(false);
     enableGameCommands(true);
 }
 
@@ -231,7 +230,6 @@ void TfrmMain::connectCommands() {
     MainMenu& m = menu_;
     connect(m.mnuNew, &QAction::triggered, this, &TfrmMain::mnuNewClick);
     connect(m.mnuRestartGame, &QAction::triggered, this, &TfrmMain::mnuRestartGameClick);
-    connect(m.mnuRandomGame, &QAction::triggered, this, &TfrmMain::mnuRandomGameClick);
     connect(m.mnuHoldAndExit, &QAction::triggered, this, &TfrmMain::mnuHoldAndExitClick);
     connect(m.mnuEsci, &QAction::triggered, this, &QWidget::close);
     connect(m.mnuUndo, &QAction::triggered, this, &TfrmMain::mnuUndoClick);
@@ -636,18 +634,6 @@ bool TfrmMain::quitConfirmation(const QString& text) {
     return answer != MessageAnswer::Cancel;
 }
 
-bool TfrmMain::switchToGame(int id) {
-    const std::string name = state_.catalogue.GameName(id);
-    if (name.empty()) return false;
-    if (!gameCommandsOn_) enableGameCommands(true);
-    state_.settings.put(setting::GameId, formatFixed(id, 4));
-    state_.settings.put(setting::GameName, name);
-    if (!prepareGame(state_)) return false;
-    const bool started = startGame(state_, StartOptions{});
-    updateTitle();
-    return started;
-}
-
 void TfrmMain::mnuNewClick() {
     if (!quitConfirmation() || actions_.endGame()) return;
     playSound(state_, "New", setting::SoundsNewGame, SoundMode::PlayToEnd);
@@ -657,15 +643,6 @@ void TfrmMain::mnuNewClick() {
 
 void TfrmMain::mnuRestartGameClick() {
     if (actions_.restart()) table_->redrawTable();
-}
-
-void TfrmMain::mnuRandomGameClick() {
-    if (!quitConfirmation() || actions_.endGame()) return;
-    std::vector<int> ids;
-    for (const GameListEntry& e : state_.catalogue.gameList())
-        if (state_.catalogue.CanPlayOnScreen(e.id())) ids.push_back(e.id());
-    if (ids.empty()) return;
-    switchToGame(ids[static_cast<size_t>(state_.random.below(static_cast<std::uint32_t>(ids.size())))]);
 }
 
 void TfrmMain::mnuHoldAndExitClick() {
@@ -703,6 +680,8 @@ void TfrmMain::mnuQuitGameClick() {
     table_->clearTable();
     gameOnTable_ = false;
     commandsChanged();
+    // The player goes on by choosing the next game.
+    choice_->openGame();
 }
 
 void TfrmMain::mnuAutoPlayClick() {
@@ -891,13 +870,8 @@ void TfrmMain::firstActivation() {
     repaint();
     state_.flags.clear(Flag::FirstActivationPending);
     migrateHiScoreFile(state_);
-    // No held game and no game selection window yet: the current game is dealt.
-    int id = static_cast<int>(state_.settings.getNumber(setting::GameId).value_or(-1));
-    if (state_.catalogue.GameName(id).empty()) {
-        id = state_.catalogue.GameIdOfName(state_.settings.get(setting::GameName));
-        if (id < 0 && !state_.catalogue.gameList().empty()) id = state_.catalogue.gameList().front().id();
-    }
-    if (id >= 0) switchToGame(id);
+    // No held game yet: the game selection window, or the game played last.
+    choice_->startUp();
 }
 
 void TfrmMain::changeEvent(QEvent* event) {

@@ -18,6 +18,8 @@
 #include "tests/support/TempFolder.h"
 #include "tests/ui/ShownWindow.h"
 #include "ui/DemoBar.h"
+#include "ui/GameChoice.h"
+#include "ui/OpenGameWindow.h"
 #include "ui/EngineActions.h"
 #include "ui/MainWindow.h"
 #include "ui/PointerInput.h"
@@ -498,7 +500,14 @@ private slots:
         const MainMenu& m = window->menu();
         QVERIFY(m.mnuUndo->isEnabled());
         state->settings.put(setting::ConfirmQuitGame, "N");
+        // Quit game leads to the game selection window; it is closed here without a choice.
+        bool chooserShown = false;
+        QTimer::singleShot(0, [&] {
+            chooserShown = window->gameChoice().openGameWindow().isVisible();
+            window->gameChoice().openGameWindow().reject();
+        });
         window->menu().mnuQuitGame->trigger();
+        QVERIFY(chooserShown);
         QVERIFY(!state->flags[Flag::InProgress]);
         for (QAction* a : {m.mnuUndo, m.mnuRedo, m.mnuRestartGame, m.mnuPause, m.popPause, m.mnuQuitGame,
                            m.popQuitGame, m.mnuSave, m.mnuDemo, m.mnuSnapshotPosition, m.mnuUndoToSnapshot,
