@@ -21,6 +21,8 @@ class QTimer;
 namespace tarvelle {
 
 class DemoBar;
+class DemoPlayer;
+class PauseScreen;
 class GameChoice;
 class GameActions;
 class PointerInput;
@@ -70,13 +72,13 @@ public:
     void mnuRedoClick();
     void mnuSnapshotPositionClick();
     void mnuUndoToSnapshotClick();
-    void mnuPauseClick();
     void mnuQuitGameClick();
     void mnuAutoPlayClick();
-    void mnuDemoClick();
     void mnuAboutClick();
 
     bool paused() const;
+    PauseScreen& pauseScreen() { return *pause_; }
+    DemoPlayer& demoPlayer() { return *demo_; }
     bool autoplayOn() const;
     MainMenu& menu() { return menu_; }
     GameChoice& gameChoice() { return *choice_; }
@@ -124,13 +126,9 @@ private:
     void buildClientArea();
     void connectCommands();
     void afterUndoOrRedo();
-    void demoGoTo(int from, int to);
     bool closeQuery();
     void closeHandler();
     void writeWindowState();
-    void pauseOn();
-    void pauseOff();
-    void runPauseAnimation(const QImage& background);
     void dealAnimation();
     WindowMetrics metrics() const;
     // A full draw puts the table back at its top: so goes the scroll bar.
@@ -165,7 +163,8 @@ private:
     QTimer* timer1_ = nullptr;
     std::unique_ptr<PointerInput> pointer_;
     GameChoice* choice_ = nullptr;
-    std::unique_ptr<QObject> pauseFilter_;
+    std::unique_ptr<PauseScreen> pause_;
+    std::unique_ptr<DemoPlayer> demo_;
 
     bool toolBarVisible_ = true;
     bool closing_ = false;
