@@ -21,6 +21,8 @@ class QTimer;
 namespace tarvelle {
 
 class DemoBar;
+class DemoPlayer;
+class PauseScreen;
 class GameChoice;
 class RecordsCommands;
 class GameActions;
@@ -58,7 +60,7 @@ public:
     void setToolBarFlat(bool flat, bool store);
     // Asks before a game in progress is abandoned; true when it may go.
     bool quitConfirmation(const QString& text);
-    bool quitConfirmation() override { return quitConfirmation(QStringLiteral("Quit this game?")); }
+    bool quitConfirmation() override;
     void clockTick();
     void firstActivation();
     void scrollBarHandling();
@@ -71,13 +73,13 @@ public:
     void mnuRedoClick();
     void mnuSnapshotPositionClick();
     void mnuUndoToSnapshotClick();
-    void mnuPauseClick();
     void mnuQuitGameClick();
     void mnuAutoPlayClick();
-    void mnuDemoClick();
     void mnuAboutClick();
 
     bool paused() const;
+    PauseScreen& pauseScreen() { return *pause_; }
+    DemoPlayer& demoPlayer() { return *demo_; }
     bool autoplayOn() const;
     MainMenu& menu() { return menu_; }
     GameChoice& gameChoice() { return *choice_; }
@@ -128,13 +130,9 @@ private:
     void buildClientArea();
     void connectCommands();
     void afterUndoOrRedo();
-    void demoGoTo(int from, int to);
     bool closeQuery();
     void closeHandler();
     void writeWindowState();
-    void pauseOn();
-    void pauseOff();
-    void runPauseAnimation(const QImage& background);
     void dealAnimation();
     WindowMetrics metrics() const;
     // A full draw puts the table back at its top: so goes the scroll bar.
@@ -170,7 +168,8 @@ private:
     std::unique_ptr<PointerInput> pointer_;
     GameChoice* choice_ = nullptr;
     RecordsCommands* records_ = nullptr;
-    std::unique_ptr<QObject> pauseFilter_;
+    std::unique_ptr<PauseScreen> pause_;
+    std::unique_ptr<DemoPlayer> demo_;
 
     bool toolBarVisible_ = true;
     bool closing_ = false;
