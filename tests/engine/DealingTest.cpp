@@ -489,7 +489,9 @@ TEST_F(Deal, PlayOutsTakeCardsFromUnderOthers) {
 }
 
 // Rule tables as a damaged GAMES.DAT could give them: every deal ends, and no
-// card lies twice on the table or outside the codes of the cards.
+// card lies twice on the table or outside the codes of the cards. Where the
+// arrangement deals out whatever is left at the end (runs from kings or
+// queens, values 2 and 4), every card of the deal lies on the table exactly once.
 TEST_F(Deal, AnyRuleTableDealsEachCardAtMostOnce) {
     std::uint64_t x = 0x2545F4914F6CDD1Dull;
     auto pick = [&](std::initializer_list<int> values) {
@@ -540,6 +542,11 @@ TEST_F(Deal, AnyRuleTableDealsEachCardAtMostOnce) {
             r.set(rule::ReserveFaceUp + l, upTo(6) - 3);
         }
         state.settings.put(setting::GameNumber, std::to_string(x % 10000000000000ull));
+        const bool dealsEverything = (r[rule::Arrangement] == 2 || r[rule::Arrangement] == 4) && r.tableauPiles() > 0;
+        std::vector<int> expected;
+        if (const auto list = buildDealList(r, state.settings.get(setting::GameNumber), host))
+            for (int code : *list)
+                if (code != kGap) expected.push_back(code);
         deal(state);
         std::vector<int> seen(kCardCodes + 1, 0);
         for (const auto& line : buildSnapshot(state))
@@ -550,6 +557,10 @@ TEST_F(Deal, AnyRuleTableDealsEachCardAtMostOnce) {
                 if (code == kGap) continue;
                 ASSERT_EQ(++seen[static_cast<size_t>(code)], 1) << "card " << code << " round " << round;
             }
+        if (dealsEverything) {
+            std::sort(expected.begin(), expected.end());
+            ASSERT_EQ(cardsOnTable(state), expected) << "round " << round;
+        }
     }
     host.messages.clear();
 }

@@ -119,6 +119,19 @@ TEST_F(Dispatcher, AutoplayPlaysTheReservesFirst) {
     EXPECT_EQ(s().undoLog.steps[3][kStockSlots], "001100210031");
 }
 
+// After the ace leaves the tableau two twos of hearts could follow it: the
+// reserve's goes, as the reserves play first after every tableau card.
+TEST_F(Dispatcher, AfterATableauCardTheReservesPlayFirst) {
+    useGame(1);  // FreeCell
+    s().autoplayChecked = true;
+    lay(Collection::Tableau, 0, {hearts(1)});
+    lay(Collection::Tableau, 1, {52 + hearts(2)});
+    lay(Collection::Reserves, 0, {hearts(2)});
+    EXPECT_TRUE(autoplay(s()));
+    EXPECT_EQ(pile(Collection::Foundations, 0), (std::vector<int>{hearts(1), hearts(2)}));
+    EXPECT_EQ(pile(Collection::Tableau, 1), (std::vector<int>{52 + hearts(2)}));
+}
+
 TEST_F(Dispatcher, AutoplayLeavesTheFirstCardOfOpenFoundationsToThePlayer) {
     useGame(1);
     s().autoplayChecked = true;
