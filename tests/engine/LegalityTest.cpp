@@ -221,6 +221,12 @@ TEST_F(Legality, ReserveKinds) {
     rule(rule::ReserveKind + 1, 8);
     lay(Collection::Reserves, 0, {clubs(1), clubs(2), clubs(3)});
     EXPECT_FALSE(mayDrop(s(), hearts(13), "Appogg2"));
+    // Kind 13 counts the cards of reserve 1 up to five.
+    rule(rule::ReserveKind + 1, 13);
+    lay(Collection::Reserves, 0, {clubs(1), clubs(2), clubs(3), clubs(4)});
+    EXPECT_TRUE(mayDrop(s(), hearts(5), "Appogg2"));
+    lay(Collection::Reserves, 0, {clubs(1), clubs(2), clubs(3), clubs(4), clubs(5)});
+    EXPECT_FALSE(mayDrop(s(), hearts(5), "Appogg2"));
     // A free cell holds one card.
     rule(rule::ReserveKind + 1, 0);
     lay(Collection::Reserves, 1, {clubs(9)});

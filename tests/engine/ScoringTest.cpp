@@ -142,6 +142,7 @@ class ScoreByKind : public Scoring, public ::testing::WithParamInterface<ScoreCa
 TEST_P(ScoreByKind, FromTheTable) {
     const ScoreCase& c = GetParam();
     rule(rule::GameKind, c.kind);
+    s().settings.put(setting::ScoringCode, "01");
     s().counters.matches = c.matches;
     s().counters.misses = c.misses;
     std::string& second = s().piles.secondWaste();
@@ -155,7 +156,8 @@ TEST_P(ScoreByKind, FromTheTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ScoreByKind,
-    ::testing::Values(ScoreCase{"kind 32: five a card of each run from a two", 32, 0, 0, 0,
+    ::testing::Values(ScoreCase{"ordinary: five a card on the discard pile as on a foundation", 0, 0, 0, 4, {}, -52 + 20},
+                      ScoreCase{"kind 32: five a card of each run from a two", 32, 0, 0, 0,
                                 {{hearts(2), hearts(3), hearts(4), 0}, {clubs(2), spades(3), 0}, {hearts(5), 0}}, -52 + 20},
                       ScoreCase{"kind 36: fifteen a match, one off a miss", 36, 3, 2, 0, {}, 45 - 52 - 2},
                       ScoreCase{"kind 38: ten a match", 38, 3, 2, 0, {}, -52 + 30},
