@@ -8,6 +8,7 @@
 #include "engine/SettingsFields.h"
 #include "platform/Files.h"
 #include "platform/Numbers.h"
+#include "records/RecordsFiles.h"
 
 namespace tarvelle {
 
@@ -22,7 +23,9 @@ bool isGameNumber(std::string_view text) { return isDigits(text) && text.size() 
 
 bool startEngine(EngineState& state) {
     if (!files::exists(state.gamesDatPath())) return false;
-    return initialiseEngine(state).has_value();
+    if (!initialiseEngine(state)) return false;
+    cleanRecordsFolder(state.settings);
+    return true;
 }
 
 int startDealtGame(EngineState& state, std::string_view game, std::string_view gameNumber) {

@@ -2,6 +2,8 @@
 // error, questions are answered yes, advice boxes are not ticked.
 #pragma once
 
+#include <chrono>
+#include <ctime>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -21,6 +23,25 @@ public:
         return HeadlessHost::showMessage(kind, title, text, buttons);
     }
     bool showAdviceBox(std::string_view, int) override { return false; }
+
+    // The real clock and date, for a game whose end is recorded; otherwise
+    // time stands still and every run gives the same output.
+    void useLiveClock() { live_ = true; }
+    std::uint32_t tickCount() const override {
+        if (!live_) return HeadlessHost::tickCount();
+        using namespace std::chrono;
+        return static_cast<std::uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    }
+    LocalTime localTime() const override {
+        if (!live_) return HeadlessHost::localTime();
+        const std::time_t now = std::time(nullptr);
+        std::tm t{};
+        localtime_r(&now, &t);
+        return LocalTime{t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
+    }
+
+private:
+    bool live_ = false;
 };
 
 // Says what went wrong on standard error; the tool then exits with status 2.

@@ -8,15 +8,18 @@
 #include "app/CliHost.h"
 #include "app/CliPlay.h"
 #include "app/CliRender.h"
+#include "app/CliStats.h"
 #include "app/CliRules.h"
 #include "app/ProgramFolder.h"
 #include "engine/Cards.h"
+#include "engine/EndOfGame.h"
 #include "engine/EngineInit.h"
 #include "engine/HeadlessHost.h"
 #include "engine/Random.h"
 #include "engine/Shuffle.h"
 #include "engine/Table.h"
 #include "platform/Numbers.h"
+#include "records/PlayerRecords.h"
 
 using namespace tarvelle;
 
@@ -29,7 +32,8 @@ int usage() {
                  "       tarvelle-cli shuffle NUMBER CARDS JOKERS\n"
                  "       tarvelle-cli numbers SEED COUNT\n"
                  "       tarvelle-cli deal GAME NUMBER\n"
-                 "       tarvelle-cli play GAME NUMBER\n"
+                 "       tarvelle-cli play GAME NUMBER [--record]\n"
+                 "       tarvelle-cli stats [GAME]\n"
                  "       tarvelle-cli render GAME NUMBER FILE.png [WIDTHxHEIGHT]\n"
                  "       tarvelle-cli rules GAME\n";
     return 2;
@@ -88,9 +92,16 @@ int dealGame(EngineState& state, std::string_view game, std::string_view gameNum
     return 0;
 }
 
-int playGame(EngineState& state, std::string_view game, std::string_view gameNumber) {
+// With --record the end of the game goes to the current player's records as
+// the window records it: won when won, and lost when the input ends first.
+int playGame(EngineState& state, std::string_view game, std::string_view gameNumber, bool record) {
+    PlayerRecords records;
+    if (record) state.records = &records;
     if (int status = startDealtGame(state, game, gameNumber)) return status;
-    return playSession(state, std::cin, std::cout);
+    const int status = playSession(state, std::cin, std::cout);
+    if (record && state.flags[Flag::InProgress]) endOfGame(state);
+    state.records = nullptr;
+    return status;
 }
 
 }  // namespace
@@ -104,11 +115,19 @@ int main(int argc, char** argv) {
     if (command == "shuffle" && args.size() == 4) return shuffle(host, args[1], args[2], args[3]);
     if (command == "numbers" && args.size() == 3) return numbers(args[1], args[2]);
     if (command == "render") return renderCommand({args.begin() + 1, args.end()}, folder);
-    if (command != "games" && command != "deal" && command != "play" && command != "rules") return usage();
+    if (command != "games" && command != "deal" && command != "play" && command != "rules" && command != "stats")
+        return usage();
     EngineState state(host, folder, chooseDataFolder(folder));
     if (command == "games" && args.size() == 1) return games(state);
     if (command == "deal" && args.size() == 3) return dealGame(state, args[1], args[2]);
-    if (command == "play" && args.size() == 3) return playGame(state, args[1], args[2]);
+    if (command == "play" && args.size() == 3) return playGame(state, args[1], args[2], false);
+    if (command == "play" && args.size() == 4 && args[3] == "--record") {
+        // The log and the hi-scores hold the real end of the game.
+        host.useLiveClock();
+        return playGame(state, args[1], args[2], true);
+    }
+    if (command == "stats" && args.size() <= 2)
+        return statsCommand(state, args.size() == 2 ? std::optional(args[1]) : std::nullopt);
     if (command == "rules" && args.size() == 2) return rulesCommand(state, args[1]);
     return usage();
 }

@@ -86,7 +86,7 @@ bool endOfGame(EngineState& state) {
         records->updateStatistics(state, won);
         auto gameId = state.settings.getNumber(setting::GameId);
         records->offerHiScore(state, gameId ? static_cast<int>(*gameId) : -1, state.settings.get(setting::Player),
-                              state.settings.get(setting::ScoringCode), end, end, seconds, currentScore(state));
+                              state.settings.get(setting::ScoringCode), end, end, seconds, currentScore(state), won);
     }
 
     state.counters.draggedCard = 0;

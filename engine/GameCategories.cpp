@@ -3,7 +3,10 @@
 
 #include <algorithm>
 
+#include "engine/EngineState.h"
+#include "engine/GamesFile.h"
 #include "engine/StringTable.h"
+#include "platform/Files.h"
 #include "platform/Numbers.h"
 
 namespace tarvelle {
@@ -131,6 +134,51 @@ std::string_view typeImage(int type) {
     for (const TypeCategory& t : kTypes)
         if (t.type == type) return t.image;
     return "TREE5_ORIGINAL_TYPE";
+}
+
+CatalogueView loadCatalogueView(const EngineState& state) {
+    CatalogueView view;
+    const auto lines = files::readLines(state.gamesDatPath());
+    const gamesfile::Sections file = lines ? gamesfile::splitSections(*lines) : gamesfile::Sections{};
+    const std::vector<int> selected = gamesfile::groupIds(file.selected), original = gamesfile::groupIds(file.original),
+                           children = gamesfile::groupIds(file.children);
+    auto value = [&](int parameter, int column, int fallback) {
+        if (parameter < 1 || static_cast<size_t>(parameter) > file.rules.size() || column < 0) return fallback;
+        const auto v = gamesfile::ruleValue(file.rules[static_cast<size_t>(parameter - 1)], column);
+        return v ? static_cast<int>(static_cast<std::int16_t>(*v)) : fallback;
+    };
+    auto listed = [](const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
+    const auto& list = state.catalogue.gameList();
+    for (size_t column = 0; column < list.size(); ++column) {
+        const GameListEntry& e = list[column];
+        GameFacts g;
+        g.id = e.id();
+        g.name = e.name();
+        g.type = e.type();
+        g.isNew = e.isNew();
+        const int c = static_cast<int>(column);
+        g.time = value(rule::GroupTime, c, -1);
+        g.difficulty = value(rule::GroupDifficulty, c, -1);
+        g.skill = value(rule::GroupSkill, c, -1);
+        g.chance = value(rule::GroupChance, c, -1);
+        g.chanceWins = value(rule::ChanceWins, c, 0);
+        g.chanceOutOf = value(rule::ChanceOutOf, c, 0);
+        g.deals = value(rule::Deals, c, 0);
+        g.cards = value(rule::DeckCards, c, 0);
+        g.selected = listed(selected, g.id);
+        g.original = listed(original, g.id);
+        g.children = listed(children, g.id);
+        view.games.push_back(std::move(g));
+    }
+    view.customGames = state.catalogue.CustomGames();
+    view.favourites = state.catalogue.Favourites();
+    return view;
+}
+
+const GameFacts* factsOf(const CatalogueView& view, int id) {
+    for (const GameFacts& g : view.games)
+        if (g.id == id) return &g;
+    return nullptr;
 }
 
 std::vector<GameNode> gamesOf(int code, const CatalogueView& view) {

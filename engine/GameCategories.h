@@ -63,6 +63,9 @@ struct GameFacts {
     int type = 0;
     bool isNew = false;
     int time = -1, difficulty = -1, skill = -1, chance = -1;  // rules 367-370
+    int chanceWins = 0, chanceOutOf = 0;                     // rules 371 and 372: about 371 in 372
+    int deals = 0;                                           // rule 13, -1 unlimited
+    int cards = 0;                                           // rule 287
     bool selected = false, original = false, children = false;
 };
 
@@ -77,6 +80,13 @@ struct GameNode {
     std::string name;
     int type;
 };
+
+struct EngineState;
+
+// The facts of every built-in game from one reading of GAMES.DAT, the
+// customized games and the favourites; values that cannot be read stay -1 or 0.
+CatalogueView loadCatalogueView(const EngineState& state);
+const GameFacts* factsOf(const CatalogueView& view, int id);
 
 // The games a category lists: by name, except favourites (file order) and
 // customized games (store order). Names that are no longer games are left out.

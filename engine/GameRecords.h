@@ -22,10 +22,11 @@ public:
     // Updates the current player's record of the current game and the run counters.
     virtual void updateStatistics(EngineState& state, bool won) = 0;
 
-    // Offers a finished game to its hi-score list; the rank reached (0-based) or -1.
+    // Offers a finished game, won or lost, to its hi-score list and the
+    // overall score; the rank reached (0-based) or -1.
     virtual int offerHiScore(EngineState& state, int gameId, std::string_view player,
                              std::string_view scoringCode, const LocalTime& endTime, const LocalTime& endDate,
-                             int playingSeconds, int score) = 0;
+                             int playingSeconds, int score, bool won) = 0;
 };
 
 }  // namespace tarvelle

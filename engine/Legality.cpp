@@ -600,6 +600,25 @@ FitQuery tableauQuery(const EngineState& s, int k, int lower, int moving, bool d
     return q;
 }
 
+// Rule 11's value for the standard limit of the free-cell games.
+constexpr int kStandardRunLimit = -4;
+
+// Whether an empty tableau pile k could hold any card of a run on its way:
+// its empty value takes any card, or the game's base rank opens every pile.
+bool emptyPileHoldsAnyCard(const EngineState& s, int k) {
+    using E = EmptyValue;
+    const int value = s.rules[rule::TableauEmpty + k];
+    switch (static_cast<E>(value)) {
+        case E::AnyCard:
+        case E::AnySingleCard:
+        case E::AnyPlayedCard: return true;
+        default:
+            // The other special values name a rank or a source; a plain rank is opened by base -1.
+            if (value >= static_cast<int>(E::BalancedAce)) return false;
+            return s.rules[rule::FoundationBase] == -1;
+    }
+}
+
 int emptyPiles(const EngineState& s, Collection c, int count) {
     int n = 0;
     for (int k = 0; k < count; ++k)
@@ -719,6 +738,8 @@ bool tableauTest(const EngineState& state, int k, const MovingCards& m) {
     if (r[rule::MovedSequenceBuilt] != 0 && !m.single() && !sequenceBuiltFor(state, m, k)) return false;
     if (r[rule::MoveSize] == -5 && !m.single() && pile.empty() && !sequenceSizeAllowed(state, m, true))
         return false;
+    // The standard limit leaves an empty destination out of its count.
+    if (r[rule::MoveSize] == kStandardRunLimit && m.count > standardRunLimit(state, k)) return false;
     return true;
 }
 
@@ -770,6 +791,18 @@ bool sequenceIsBuilt(const EngineState& state, int card, int k) {
     return sequenceBuiltFor(state, movingCards(state, card), k);
 }
 
+int standardRunLimit(const EngineState& state, std::optional<int> destination) {
+    const int piles = state.rules.tableauPiles();
+    int free = emptyPiles(state, Collection::Reserves, state.rules.reserves());
+    int columns = 0;
+    for (int k = 0; k < piles; ++k)
+        if (k != destination && tableau(state, k).empty() && emptyPileHoldsAnyCard(state, k)) ++columns;
+    int limit = free + 1;
+    // No run is longer than the cards of the table: the doubling stops there.
+    for (int i = 0; i < columns && limit < kCardCodes; ++i) limit *= 2;
+    return limit;
+}
+
 bool sequenceSizeAllowed(const EngineState& state, const MovingCards& m, bool toEmptyPile) {
     const int v = state.rules[rule::MoveSize];
     const int c = m.count;
@@ -786,6 +819,8 @@ bool sequenceSizeAllowed(const EngineState& state, const MovingCards& m, bool to
         case -6:
             if (emptyTableau > 0) return c <= emptyReserves + emptyTableau;
             return c <= emptyReserves + 1;
+        // Picked up, the run may still go onto a card: no destination is left out.
+        case kStandardRunLimit: return c <= standardRunLimit(state, std::nullopt);
         default:
             if (v < 0) return c <= std::max(1, emptyTableau);
             return c <= v;

@@ -158,6 +158,13 @@ bool sequenceIsBuilt(const EngineState& state, int card, int k);
 // Rule 11: whether the card and those above it may move at once.
 bool sequenceSizeAllowed(const EngineState& state, const MovingCards& moving, bool toEmptyPile);
 
+// Rule 11 = -4, the limit players of the free-cell games know: a run moves
+// as if card by card through the empty free cells and the empty tableau piles
+// that take any card: (empty reserves + 1) x 2^(such empty piles), the
+// destination (a tableau pile, 0-based) not counted. Piles that only a king
+// (or no card) may fill hold nothing on the way, so they do not count.
+int standardRunLimit(const EngineState& state, std::optional<int> destination);
+
 // Whether the player may pick the card up from the pile the key names.
 bool mayPickUp(const EngineState& state, int card, std::string_view key);
 bool mayPickUp(const EngineState& state, const MovingCards& moving);

@@ -34,6 +34,7 @@ inline constexpr int AutoFillSource = 22;
 inline constexpr int TableauPileByPile = 23;
 inline constexpr int GridRows = 24;
 inline constexpr int GridColumns = 25;
+inline constexpr int DiscardClosedByKing = 26;  // 1: the second waste pile takes nothing on a king
 inline constexpr int GridWidth = 27;
 inline constexpr int AfterFoundationMove = 29;
 inline constexpr int AfterDeal = 30;
@@ -41,6 +42,7 @@ inline constexpr int FoundationMost = 31;
 inline constexpr int TableauMost = 32;
 inline constexpr int Arrangement = 33;
 inline constexpr int WasteRestriction = 34;
+inline constexpr int WonWhenTableauCleared = 35;  // 1: won once the tableau is empty, stock or not
 inline constexpr int SingleClickMoves = 36;
 inline constexpr int ScreenWidthNeeded = 37;
 inline constexpr int SelectionGame = 38;
@@ -50,7 +52,9 @@ inline constexpr int AutoTurnUp = 41;
 inline constexpr int SerpentineColumns = 42;
 inline constexpr int DeckHasJokers = 43;
 inline constexpr int ScoreOffset = 44;
-inline constexpr int Kind40Target = 45;
+// The highest score the game's scoring reaches (-1 for none): the made-up hi-scores,
+// the maximum of the overall score details, and the score a game of kind 40 must reach.
+inline constexpr int HighestScore = 45;
 inline constexpr int TargetScore = 46;
 inline constexpr int GameKind = 47;
 inline constexpr int SecondWasteCard = 268;

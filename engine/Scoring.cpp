@@ -1,6 +1,7 @@
 // The score of the game on the table and the win test.
 #include "engine/Scoring.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/EndOfGame.h"
@@ -108,7 +109,35 @@ bool kingsBuriedOnLastPile(const EngineState& s) {
 
 }  // namespace
 
+std::optional<int> highestReachableScore(const RuleTable& r) {
+    const int n = r[rule::DeckCards], jokers = r[rule::Jokers], offset = 5 * r[rule::ScoreOffset];
+    const int pairs = n / 2;
+    switch (r[rule::GameKind]) {
+        case 9: return std::nullopt;
+        // Every row a run from two to king, one row per suit at most.
+        case 32: return offset - n + 5 * 12 * std::min(r.tableauPiles(), n / 13);
+        case 34: return -n + 10 * r.tableauPiles();
+        case 35: return -n + 10 * n;
+        // The run from ace to king without a miss.
+        case 36: return 15 * 13 - 52;
+        case 37: return -52 + 10 * pairs;
+        // Ten twins, one per pile.
+        case 38: return -n + 10 * 10;
+        case 39: return -52 + 7 * pairs;
+        case 40:
+        case 42: return -n + 5 * n;
+        case 41: return -n + 20 * std::max(0, r.foundations() - 1);
+        default: break;
+    }
+    // Cards score on the foundations while they take them, and on the second waste pile.
+    const int cards = n + jokers;
+    const int room = r.foundations() * std::max(0, r[rule::FoundationMost]) + (r[rule::SecondWastePiles] > 0 ? cards : 0);
+    return offset - n - 5 * jokers + 5 * std::min(cards, room);
+}
+
 bool winTest(const EngineState& state) {
+    if (state.rules[rule::WonWhenTableauCleared] == 1)
+        return allTableau(state, [](const std::string& p) { return cardsIn(p) == 0; });
     const int kind = state.rules[rule::GameKind];
     switch (kind) {
         case 9: return allTableau(state, [](const std::string& p) { return cardsIn(p) >= 1; });
@@ -165,7 +194,7 @@ void computeScore(EngineState& state) {
     const int kind = state.rules[rule::GameKind];
     const int firstBuilding = state.rules[rule::FoundationBuilding];
     if (kind == 10 || firstBuilding == 72 || firstBuilding == 75) state.host.refreshSpecialDisplays(0);
-    if (kind == 40 && state.flags[Flag::InProgress] && *score != state.rules[rule::Kind40Target] &&
+    if (kind == 40 && state.flags[Flag::InProgress] && *score != state.rules[rule::HighestScore] &&
         kingsBuriedOnLastPile(state)) {
         showInformation(state.host, "The game is lost.");
         endOfGame(state);

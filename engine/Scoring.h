@@ -14,6 +14,11 @@ std::optional<int> scoreOf(const EngineState& state);
 // Recomputes the score from the table into the settings record and shows it.
 void computeScore(EngineState& state);
 
+// The highest score the game's scoring can reach with scoring code "01", from
+// its rules alone: every card played where it scores. None for game kind 9,
+// which keeps no score. Parameter 45 of every game holds it (-1 for none).
+std::optional<int> highestReachableScore(const RuleTable& rules);
+
 // The score stored in the settings record; 0 when it is not a number.
 int currentScore(const EngineState& state);
 

@@ -47,6 +47,7 @@ bool discardPileTakes(const EngineState& s, int card) {
     if (cardsIn(discard) == 0) return true;
     const int kind = s.rules[rule::GameKind];
     const int under = rank(topCard(discard)), over = rank(card);
+    if (under == 13 && s.rules[rule::DiscardClosedByKing] == 1) return false;
     const bool kingAndAce = (under == 13 && over == 1) || (under == 1 && over == 13);
     if (kingAndAce) return kind != 2;
     return over == under + 1 || over == under - 1;

@@ -61,8 +61,8 @@ enum class PressRule {
 PressRule specialPressRule(const EngineState& state, int card, std::string_view key, bool rightButton);
 // Kinds 2, 12 and 15: whether the second waste pile's top card lets the card
 // come onto it: one rank above or below, any suit; in kinds 12 and 15 a king
-// and an ace follow each other, in kind 2 they do not. An empty second waste
-// pile takes any card.
+// and an ace follow each other, in kind 2 they do not; with rule 26 set
+// nothing follows a king. An empty second waste pile takes any card.
 bool discardPileTakes(const EngineState& state, int card);
 // Kinds 2, 12 and 15: the taken card glides to the second waste pile and is
 // moved there ("Waste"); the end of the game runs when that won it.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "engine/CardPositions.h"
 #include "engine/SettingsFields.h"
@@ -92,6 +93,7 @@ public:
                 fanRooms();
                 generic();
             }
+            keepRowsInside();
         }
         finish();
     }
@@ -170,6 +172,72 @@ private:
 
     static int clampGap(int g) { return std::clamp(g, 4, 20); }
 
+    // A row of tableau piles that its smallest gap would still carry past the
+    // window's edge (ten medium cards on a 640-pixel screen) closes up, down to
+    // a gap of one pixel, and moves left only if even that is too wide.
+    void keepTableauRowInside() {
+        const int n = tableau_.count;
+        const int x0 = t_.tableauX(0), y = t_.tableauY(0);
+        if (n < 2 || t_.tableauX(n - 1) + W <= m_.tableWidth) return;
+        const int pitch = std::max((m_.tableWidth - W - x0) / (n - 1), W + 1);
+        const int start = std::max(std::min(x0, m_.tableWidth - W - (n - 1) * pitch), 0);
+        for (int k = 0; k < n; ++k) t_.tableau(k, start + k * pitch, y);
+        gap_ = pitch - W;
+    }
+
+    // The piles that share one row, left to right, close up where two of them
+    // run into each other or the last one leaves the window, each keeping one
+    // pixel to its neighbour; a row that fits stays as it is. The foundations
+    // right of a stock and waste on a narrow screen are such a row.
+    void keepRowsInside() {
+        struct Place {
+            Collection c;
+            int slot, x, y;
+        };
+        std::vector<Place> places;
+        auto add = [&](Collection c, int slot, int x, int y) {
+            if (x > -10000 && y > -10000) places.push_back({c, slot, x, y});
+        };
+        for (int k = 0; k < 3; ++k) add(Collection::StockGroup, k, t_.stockX(k), t_.stockY(k));
+        for (int k = 0; k < foundations_.count; ++k)
+            add(Collection::Foundations, k, t_.foundationX(k), t_.foundationY(k));
+        for (int k = 0; k < reserves_.count; ++k)
+            add(Collection::Reserves, k, t_.reserveX(k), t_.reserveY(k));
+        // Horizontal fans reach past their place: their rows are the styles' own.
+        const int fan = r_[rule::TableauFan];
+        if (fan == 1 || fan == 3 || fan == 7)
+            for (int k = 0; k < tableau_.count; ++k)
+                add(Collection::Tableau, k, t_.tableauX(k), t_.tableauY(k));
+        std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
+            return a.y != b.y ? a.y < b.y : a.x < b.x;
+        });
+        for (size_t first = 0; first < places.size();) {
+            size_t end = first;
+            while (end < places.size() && places[end].y == places[first].y) ++end;
+            bool crowded = places[end - 1].x + W > m_.tableWidth;
+            for (size_t i = first + 1; i < end; ++i)
+                if (places[i - 1].x + W > places[i].x) crowded = true;
+            if (crowded) {
+                for (size_t i = first + 1; i < end; ++i)
+                    places[i].x = std::max(places[i].x, places[i - 1].x + W + 1);
+                places[end - 1].x = std::min(places[end - 1].x, m_.tableWidth - W);
+                for (size_t i = end - 1; i > first; --i)
+                    places[i - 1].x = std::min(places[i - 1].x, places[i].x - W - 1);
+                for (size_t i = first; i < end; ++i) move(places[i].c, places[i].slot, places[i].x);
+            }
+            first = end;
+        }
+    }
+
+    void move(Collection c, int slot, int x) {
+        switch (c) {
+            case Collection::StockGroup: t_.stock(slot, x, t_.stockY(slot)); break;
+            case Collection::Foundations: t_.foundation(slot, x, t_.foundationY(slot)); break;
+            case Collection::Reserves: t_.reserve(slot, x, t_.reserveY(slot)); break;
+            case Collection::Tableau: t_.tableauX(slot, x); break;
+        }
+    }
+
     void placeRow(int x0, int gap, int y) {
         for (int k = 0, x = x0; k < tableau_.count; ++k, x += W + gap) t_.tableau(k, x, y);
     }
@@ -214,6 +282,8 @@ private:
                     t_.tableau(k, x, y);
                     x += W + (k < widened ? 15 : g);
                 }
+                // Style 001 keeps its gap from the stock gap on, whatever the width.
+                if (st != 1) keepTableauRowInside();
                 break;
             }
             case 2: {
@@ -221,6 +291,7 @@ private:
                 const int x0 = fixedLeftEdge_ ? *fixedLeftEdge_ : (tw - n * W - (n - 1) * g) / 2;
                 gap_ = g;
                 placeRow(x0, g, y);
+                keepTableauRowInside();
                 break;
             }
             case 3:
@@ -463,6 +534,7 @@ private:
             case 52: cross(); break;
             case 55: twoRowsUnderFoundations(); break;
             case 67: twoRowsFoundationsBeside(); break;
+            case 74: fanRowsUnderFoundations(); break;
             case 93: smallGrid({5, 5, 3}, m_.formHeight < 500 ? 6 : 10); break;
             case 94: smallGrid({3, 3, 3}, 10); break;
             case 95: smallGrid({4, 4, 4}, 10); break;
@@ -549,6 +621,32 @@ private:
         const int fx = x0 + upper * (W + g) + g;
         for (int k = 0; k < f; ++k)
             t_.foundation(k, fx + (k / 4) * (W + g), y0 + (k % 4) * (H + M));
+    }
+
+    // 074: the fans in rows (rule 277) of equal width under a top row that
+    // holds the stock at the left and the foundations at the right, a short
+    // last row centred. A fan is as wide as the three cards it is dealt; the
+    // gaps share out the width, and the rows follow each other closely so that
+    // they fit under the top row on a low window too.
+    void fanRowsUnderFoundations() {
+        const int n = tableau_.count, f = foundations_.count;
+        const int rows = std::max(r_[rule::TableauGridRows], 1);
+        const int perRow = std::max((n + rows - 1) / rows, 1);
+        const int fan = W + 2 * s_.catalogue.value(V::FaceUpHorizontalStep);
+        const int g = std::max((m_.tableWidth - perRow * fan) / (perRow + 1), 1);
+        const int block = perRow * fan + (perRow - 1) * g;
+        const int x0 = std::max((m_.tableWidth - block) / 2, 0);
+        const int yTop = m_.top + M + 15;
+        const int y0 = yTop + H + M + 5;
+        for (int k = 0; k < n; ++k) {
+            const int row = k / perRow, column = k % perRow;
+            const int inRow = std::min(perRow, n - row * perRow);
+            const int shift = (perRow - inRow) * (fan + g) / 2;
+            t_.tableau(k, x0 + shift + column * (fan + g), y0 + row * (H + M));
+        }
+        const int fPitch = W + std::min(g, 10);
+        for (int k = 0; k < f; ++k) t_.foundation(k, x0 + block - W - (f - 1 - k) * fPitch, yTop);
+        if (usesStock()) t_.stock(kStock, std::max(x0, 15 + S / 2), yTop);
     }
 
     // Rows of piles between the stock on the left and the second waste on the

@@ -9,6 +9,7 @@ packages="
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   kdegames-card-data-kf5 fonts-dejavu-core
   xvfb xauth imagemagick xdotool
+  freecell-solver-bin
 "
 
 missing=""

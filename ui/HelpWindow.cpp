@@ -1,7 +1,9 @@
 // The help window: contents, index and the page of a topic.
 #include "ui/HelpWindow.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -52,7 +54,11 @@ THelpWindow::THelpWindow(EngineState& state, QWidget* parent) : QDialog(parent),
     splitter->setStretchFactor(1, 3);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(splitter);
-    resize(860, 600);
+    // The window fits a screen of 800 x 600 with room to spare.
+    QSize size(860, 600);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableSize() - QSize(40, 60));
+    resize(size);
 
     connect(contents_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         const int topic = item->data(0, Qt::UserRole).toInt();

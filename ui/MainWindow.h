@@ -8,6 +8,7 @@
 
 #include "engine/Configuration.h"
 #include "engine/EngineState.h"
+#include "ui/GameSwitcher.h"
 #include "ui/MainMenu.h"
 #include "ui/QtHost.h"
 #include "ui/ToolBars.h"
@@ -20,6 +21,9 @@ class QTimer;
 namespace tarvelle {
 
 class DemoBar;
+class DemoPlayer;
+class PauseScreen;
+class GameChoice;
 class GameActions;
 class PointerInput;
 class PointerShapes;
@@ -29,7 +33,7 @@ class PictureSource;
 class TablePainter;
 struct WindowMetrics;
 
-class TfrmMain : public QMainWindow, public HostWindow {
+class TfrmMain : public QMainWindow, public HostWindow, public SwitchingWindow {
     Q_OBJECT
 public:
     // The window draws the table from the pictures, pointer shapes and glyphs
@@ -42,10 +46,11 @@ public:
     void applyPreferences(const WindowPreferences& preferences);
 
     // --- Operations that other parts of the program call -------------------
-    void enableGameCommands(bool on);
+    void enableGameCommands(bool on) override;
+    bool gameCommandsEnabled() const override { return gameCommandsOn_; }
     void enableUndoRedo(bool on);
     void enableAutoplay(bool on);
-    void updateTitle();
+    void updateTitle() override;
     void layOutTopBand();
     void refreshTimeLabel();
     void showTimePanel(bool show, bool store);
@@ -53,31 +58,30 @@ public:
     void setToolBarLarge(bool large, bool store);
     void setToolBarFlat(bool flat, bool store);
     // Asks before a game in progress is abandoned; true when it may go.
-    bool quitConfirmation(const QString& text = QStringLiteral("Quit this game?"));
+    bool quitConfirmation(const QString& text);
+    bool quitConfirmation() override;
     void clockTick();
     void firstActivation();
-    // Makes the game current and deals it with a new game number.
-    bool switchToGame(int id);
     void scrollBarHandling();
 
     // --- Commands ---------------------------------------------------------
     void mnuNewClick();
     void mnuRestartGameClick();
-    void mnuRandomGameClick();
     void mnuHoldAndExitClick();
     void mnuUndoClick();
     void mnuRedoClick();
     void mnuSnapshotPositionClick();
     void mnuUndoToSnapshotClick();
-    void mnuPauseClick();
     void mnuQuitGameClick();
     void mnuAutoPlayClick();
-    void mnuDemoClick();
     void mnuAboutClick();
 
     bool paused() const;
+    PauseScreen& pauseScreen() { return *pause_; }
+    DemoPlayer& demoPlayer() { return *demo_; }
     bool autoplayOn() const;
     MainMenu& menu() { return menu_; }
+    GameChoice& gameChoice() { return *choice_; }
     TableWidget* table() const { return table_; }
     TablePainter& painter() const { return *painter_; }
     PointerInput* pointerInput() const { return pointer_.get(); }
@@ -122,13 +126,9 @@ private:
     void buildClientArea();
     void connectCommands();
     void afterUndoOrRedo();
-    void demoGoTo(int from, int to);
     bool closeQuery();
     void closeHandler();
     void writeWindowState();
-    void pauseOn();
-    void pauseOff();
-    void runPauseAnimation(const QImage& background);
     void dealAnimation();
     WindowMetrics metrics() const;
     // A full draw puts the table back at its top: so goes the scroll bar.
@@ -162,7 +162,9 @@ private:
     TableWidget* table_ = nullptr;
     QTimer* timer1_ = nullptr;
     std::unique_ptr<PointerInput> pointer_;
-    std::unique_ptr<QObject> pauseFilter_;
+    GameChoice* choice_ = nullptr;
+    std::unique_ptr<PauseScreen> pause_;
+    std::unique_ptr<DemoPlayer> demo_;
 
     bool toolBarVisible_ = true;
     bool closing_ = false;

@@ -9,6 +9,7 @@
 #include "engine/SettingsFields.h"
 #include "engine/Sounds.h"
 #include "platform/IniFile.h"
+#include "records/RecordsFiles.h"
 #include "table/ResourceLibrary.h"
 #include "ui/MainWindow.h"
 #include "ui/Splash.h"
@@ -100,6 +101,7 @@ bool Program::start(bool showSplash) {
         host_.setWaitCursor(false);
         return false;
     }
+    cleanRecordsFolder(state_->settings);
     window_->applyPreferences(*preferences);
     restoreWindowPlacement(*window_, *state_);
     if (splash) {

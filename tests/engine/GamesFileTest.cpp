@@ -172,6 +172,11 @@ TEST(DamagedGamesFile, RefusesOnlyTheGamesConcerned) {
         throw std::logic_error("GAMES.DAT has no line for parameter " + index);
     };
     auto column = [](int g) { return gamesfile::kFirstValue + gamesfile::kColumnWidth * static_cast<size_t>(g); };
+    // The size of the collection as built: the last game is the one without a column after it.
+    testing::TestEngine whole;
+    ASSERT_TRUE(whole.initialise());
+    const int all = static_cast<int>(whole.state->catalogue.AllGameNames().size());
+    const int last = all - 1;
     struct Case {
         const char* damage;
         std::function<void(Lines&)> apply;
@@ -180,13 +185,13 @@ TEST(DamagedGamesFile, RefusesOnlyTheGamesConcerned) {
     };
     const Case cases[] = {
         {"a value that is no number",
-         [&](Lines& l) { ruleLine(l, rule::TableauPiles).replace(column(5), 2, shift("7x")); }, {5}, 35},
+         [&](Lines& l) { ruleLine(l, rule::TableauPiles).replace(column(5), 2, shift("7x")); }, {5}, all},
         {"a line that ends before the last game's value",
-         [&](Lines& l) { ruleLine(l, rule::TableauDeal).resize(column(34)); }, {34}, 35},
+         [&](Lines& l) { ruleLine(l, rule::TableauDeal).resize(column(last)); }, {last}, all},
         {"a line that holds only its index",
-         [&](Lines& l) { ruleLine(l, rule::DeckCards).resize(4); }, {-1}, 35},
-        {"no rule section", [&](Lines& l) { l[find(l, "[Sect2]")] = "[Sect9]"; }, {-1}, 35},
-        {"a game line cut inside its id", [&](Lines& l) { l[find(l, "[Sect1]") + 11].resize(6); }, {}, 34},
+         [&](Lines& l) { ruleLine(l, rule::DeckCards).resize(4); }, {-1}, all},
+        {"no rule section", [&](Lines& l) { l[find(l, "[Sect2]")] = "[Sect9]"; }, {-1}, all},
+        {"a game line cut inside its id", [&](Lines& l) { l[find(l, "[Sect1]") + 11].resize(6); }, {}, all - 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.damage);
@@ -197,7 +202,7 @@ TEST(DamagedGamesFile, RefusesOnlyTheGamesConcerned) {
         ASSERT_TRUE(engine.initialise());
         EngineState& s = *engine.state;
         EXPECT_EQ(static_cast<int>(s.catalogue.AllGameNames().size()), c.listed);
-        for (int id = 0; id <= 34; ++id) {
+        for (int id = 0; id < all; ++id) {
             const std::string name = s.catalogue.GameName(id);
             if (name.empty()) continue;
             const bool refused = std::count(c.refused.begin(), c.refused.end(), id) ||

@@ -154,7 +154,7 @@ TEST_F(Legality, SequenceSizeByRuleEleven) {
         bool allowed;
     };
     for (const Case c : {Case{-1, true}, Case{-12, false}, Case{-13, true}, Case{3, false}, Case{4, true},
-                         Case{0, false}, Case{-6, false}, Case{-7, false}}) {
+                         Case{0, false}, Case{-6, false}, Case{-7, false}, Case{-4, true}}) {
         rule(rule::MoveSize, c.value);
         EXPECT_EQ(sequenceSizeAllowed(s(), four, false), c.allowed) << "rule 11 = " << c.value;
     }
@@ -162,6 +162,74 @@ TEST_F(Legality, SequenceSizeByRuleEleven) {
     lay(Collection::Tableau, 7, {spades(13), hearts(12)});
     EXPECT_TRUE(sequenceSizeAllowed(s(), movingCards(s(), spades(13)), false));
 }
+
+// Rule 11 = -4: (empty free cells + 1) x 2^(empty piles that take any card),
+// the empty destination not counted. The run is K Q J 10 9 8 7 of spades and
+// hearts on pile 1; the last `count` cards of it move (into a king-only pile
+// the run is only as long as the cards that move).
+struct RunLimitCase {
+    const char* name;
+    int emptyCells;      // of FreeCell's four
+    int emptyAnyPiles;   // empty piles that take any card
+    int emptyKingPiles;  // empty piles that only a king may fill
+    int count;
+    bool toEmptyPile;    // else onto a card that the run's bottom card fits
+    bool allowed;
+};
+
+std::ostream& operator<<(std::ostream& out, const RunLimitCase& c) { return out << c.name; }
+
+const RunLimitCase kRunLimitCases[] = {
+    {"no room: one card more than the cells", 4, 0, 0, 5, false, true},
+    {"no room: two more than the cells", 4, 0, 0, 6, false, false},
+    {"one empty pile doubles", 2, 1, 0, 6, false, true},
+    {"one empty pile doubles, no more", 2, 1, 0, 7, false, false},
+    {"two empty piles double twice", 0, 2, 0, 4, false, true},
+    {"two empty piles double twice, no more", 0, 2, 0, 5, false, false},
+    {"into an empty pile it does not count", 2, 1, 0, 3, true, true},
+    {"into an empty pile, one too many", 2, 1, 0, 4, true, false},
+    {"into one of two empty piles", 1, 2, 0, 4, true, true},
+    {"into one of two empty piles, one too many", 1, 2, 0, 5, true, false},
+    {"king-only piles hold nothing on the way", 1, 0, 2, 2, false, true},
+    {"king-only piles do not double", 1, 0, 2, 3, false, false},
+    {"a king-led run into a king-only pile", 1, 0, 2, 2, true, true},
+    {"a king-led run into a king-only pile, too long", 1, 0, 2, 3, true, false},
+};
+
+class StandardRunLimit : public TableFixture, public ::testing::WithParamInterface<RunLimitCase> {
+protected:
+    void SetUp() override { useGame(1); }
+};
+
+TEST_P(StandardRunLimit, CountsFreeCellsAndOpenPiles) {
+    const RunLimitCase& c = GetParam();
+    rule(rule::MoveSize, -4);
+    std::vector<int> run{spades(13), hearts(12), spades(11), hearts(10), spades(9), hearts(8), spades(7)};
+    // Only a run led by its king goes into a pile that only a king may fill.
+    if (c.toEmptyPile && c.emptyKingPiles > 0) run.resize(static_cast<size_t>(c.count));
+    for (int card : run) appendCardToSlot(s(), Collection::Tableau, 0, card, '1');
+    // Piles 2-8: the empty ones last, the rest holding one low diamond each.
+    const int empties = c.emptyAnyPiles + c.emptyKingPiles;
+    for (int k = 1; k < 8 - empties; ++k) lay(Collection::Tableau, k, {diamonds(k)});
+    for (int k = 8 - empties; k < 8; ++k)
+        rule(rule::TableauEmpty + k, k < 8 - c.emptyKingPiles ? -1 : 13);
+    for (int n = c.emptyCells; n < 4; ++n) lay(Collection::Reserves, n, {spades(1 + n)});
+
+    const int bottom = run[run.size() - static_cast<size_t>(c.count)];
+    int target = 7;  // the last pile is empty whenever a case moves into one
+    if (!c.toEmptyPile) {
+        // A card of the other colour one rank up, on pile 2.
+        const int onto = isRed(bottom) ? clubs(rank(bottom) + 1) : diamonds(rank(bottom) + 1);
+        lay(Collection::Tableau, 1, {onto});
+        target = 1;
+    }
+    const MovingCards m = movingCards(s(), bottom);
+    ASSERT_EQ(m.count, c.count);
+    const bool allowed = mayPickUp(s(), m) && mayDrop(s(), m, {Collection::Tableau, target});
+    EXPECT_EQ(allowed, c.allowed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StandardRunLimit, ::testing::ValuesIn(kRunLimitCases));
 
 TEST_F(Legality, ASequenceNeverGoesBackOnItsOwnPile) {
     layFreeCellRun(*this, s());

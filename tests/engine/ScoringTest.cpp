@@ -32,9 +32,41 @@ TEST_F(Scoring, FiftyTwoCardsScoreFromMinus52To208) {
     allOnFoundations();
     computeScore(s());
     EXPECT_EQ(currentScore(s()), 208);
+    EXPECT_EQ(highestReachableScore(s().rules), 208);
     s().settings.put(setting::ScoringCode, "02");
     computeScore(s());
     EXPECT_EQ(currentScore(s()), 0);
+}
+
+// The highest score of a game's rules, by game kind: what parameter 45 must hold.
+TEST(HighestScore, FollowsTheScoringOfTheGameKind) {
+    struct Case {
+        const char* what;
+        int kind, cards, foundations, most, secondWaste, tableau, offset;
+        std::optional<int> highest;
+    };
+    const Case cases[] = {
+        {"two decks on eight foundations", 0, 104, 8, 13, 0, 10, 0, 416},
+        {"foundations short of the deck", 0, 52, 2, 13, 0, 7, 0, 78},
+        {"everything onto the second waste pile", 2, 52, 0, 0, 1, 7, 0, 208},
+        {"a score offset", 0, 52, 4, 13, 0, 7, 4, 228},
+        {"no score kept", 9, 52, 0, 0, 0, 8, 0, std::nullopt},
+        {"the gaps rows", 32, 52, 0, 0, 0, 4, 0, 188},
+        {"placed piles", 34, 52, 0, 0, 0, 13, 0, 78},
+        {"empty foundations", 41, 52, 8, 13, 0, 0, 0, 88},
+        {"ranks by pile", 40, 52, 0, 0, 0, 13, 0, 208},
+    };
+    for (const Case& c : cases) {
+        RuleTable r;
+        r.set(rule::GameKind, c.kind);
+        r.set(rule::DeckCards, c.cards);
+        r.set(rule::Foundations, c.foundations);
+        r.set(rule::FoundationMost, c.most);
+        r.set(rule::SecondWastePiles, c.secondWaste);
+        r.set(rule::TableauPiles, c.tableau);
+        r.set(rule::ScoreOffset, c.offset);
+        EXPECT_EQ(highestReachableScore(r), c.highest) << c.what;
+    }
 }
 
 TEST_F(Scoring, AddToScoreCountsFiveACard) {
@@ -228,8 +260,8 @@ struct RecordsSeen final : GameRecords {
     }
     void updateStatistics(EngineState&, bool won) override { calls += won ? "stats:won " : "stats:lost "; }
     int offerHiScore(EngineState&, int id, std::string_view, std::string_view, const LocalTime&, const LocalTime&,
-                     int, int points) override {
-        calls += "hiscore";
+                     int, int points, bool won) override {
+        calls += won ? "hiscore:won" : "hiscore:lost";
         gameId = id;
         score = points;
         return -1;
@@ -244,11 +276,11 @@ TEST_F(Ending, TheResultGoesToThePlayersRecordsOnce) {
     s().flags.set(Flag::Won);
     computeScore(s());
     EXPECT_TRUE(endOfGame(s()));
-    EXPECT_EQ(records.calls, "log:won stats:won hiscore");
+    EXPECT_EQ(records.calls, "log:won stats:won hiscore:won");
     EXPECT_EQ(records.gameId, 1);
     EXPECT_EQ(records.score, currentScore(s()));
     EXPECT_FALSE(endOfGame(s()));
-    EXPECT_EQ(records.calls, "log:won stats:won hiscore");
+    EXPECT_EQ(records.calls, "log:won stats:won hiscore:won");
 }
 
 TEST_F(Ending, TheSnapshotFileGoesWithTheGame) {

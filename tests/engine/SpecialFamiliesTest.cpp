@@ -54,6 +54,7 @@ protected:
 TEST_P(DiscardPilePress, TheSecondWastesTopCardDecides) {
     const PressCase& c = GetParam();
     rule(rule::GameKind, c.kind);
+    rule(rule::DiscardClosedByKing, 0);
     if (c.discardTop != 0) lay(Collection::StockGroup, kSecondWaste, {clubs(10), c.discardTop});
     lay(Collection::Tableau, 0, {diamonds(11), c.card});
     EXPECT_EQ(specialPressRule(s(), c.card, "Fila1", false), c.expected);
@@ -94,6 +95,42 @@ TEST_F(GolfPlay, AClickOnATopCardPlaysItOntoTheDiscardPileAsOneStep) {
     ASSERT_TRUE(undo(s()));
     EXPECT_EQ(topCard(s().piles.secondWaste()), diamonds(6));
     EXPECT_EQ(codesOf(s().piles.tableau[1]), std::vector<int>{clubs(7)});
+}
+
+TEST_F(GolfPlay, NothingFollowsAKing) {
+    struct Case {
+        int discardTop, card;
+        PressRule expected;
+    };
+    const Case cases[] = {
+        {clubs(13), hearts(12), PressRule::Refused},
+        {clubs(13), hearts(1), PressRule::Refused},
+        {clubs(12), hearts(13), PressRule::Taken},
+        {clubs(12), hearts(11), PressRule::Taken},
+    };
+    for (const Case& c : cases) {
+        lay(Collection::StockGroup, kSecondWaste, {c.discardTop});
+        lay(Collection::Tableau, 0, {c.card});
+        EXPECT_EQ(specialPressRule(s(), c.card, "Fila1", false), c.expected)
+            << c.card << " on " << c.discardTop;
+    }
+}
+
+TEST_F(GolfPlay, ClearingTheTableauWinsWithCardsLeftInTheStock) {
+    struct Case {
+        int rule35;
+        bool cardLeftOnTableau;
+        bool won;
+    };
+    for (const Case c : {Case{1, false, true}, Case{1, true, false}, Case{0, false, false}}) {
+        rule(rule::WonWhenTableauCleared, c.rule35);
+        lay(Collection::StockGroup, kStock, {clubs(2), spades(9)});
+        lay(Collection::StockGroup, kSecondWaste, {hearts(5)});
+        lay(Collection::Tableau, 0, {});
+        lay(Collection::Tableau, 1, {});
+        if (c.cardLeftOnTableau) lay(Collection::Tableau, 1, {spades(12)});
+        EXPECT_EQ(winTest(s()), c.won) << "rule 35 = " << c.rule35 << ", card left " << c.cardLeftOnTableau;
+    }
 }
 
 TEST_F(GolfPlay, TheLastCardEndsTheGameAsWon) {

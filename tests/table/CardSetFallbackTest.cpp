@@ -47,7 +47,7 @@ TEST(CardSetFallback, MediumCardsOnASmallScreenAndBackAfterwards) {
     EXPECT_EQ(engine.host.messages.size(), 1u) << "once per run";
     EXPECT_EQ(st.get(setting::CardSize), "M");
 
-    ASSERT_TRUE(engine.deal(3, "1"));  // Spider fits any screen
+    ASSERT_TRUE(engine.deal(5, "1"));  // Yukon fits any screen
     EXPECT_EQ(st.get(setting::CardSize), "B");
     EXPECT_EQ(st.get(setting::CardSet), "002");
     EXPECT_EQ(st.get(setting::BackCard), "007");

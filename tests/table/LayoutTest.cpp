@@ -303,6 +303,48 @@ TEST_F(Layout, ThirteenPilesInTwoRows) {
     }
 }
 
+// Ten medium cards with their smallest gap run past a 640-pixel window: the
+// row closes up evenly, and the reserves over it stay over their piles.
+TEST_F(Layout, ARowTooWideForTheWindowClosesUpEvenly) {
+    state.settings.put(setting::CardSize, "M");
+    metrics = metricsForWindow(640, 480);
+    tableau(10, 14, 2);
+    set(rule::Reserves, 4);
+    set(rule::ReserveStyle, 4);
+    set(rule::ReserveRow, 1);
+    run();
+    const int pitch = at(Collection::Tableau, 1).x - at(Collection::Tableau, 0).x;
+    EXPECT_GT(pitch, 59);
+    for (int k = 1; k < 10; ++k)
+        EXPECT_EQ(at(Collection::Tableau, k).x - at(Collection::Tableau, k - 1).x, pitch) << k;
+    EXPECT_LE(at(Collection::Tableau, 9).x + 59, metrics.tableWidth);
+    EXPECT_GE(at(Collection::Tableau, 0).x, 0);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(at(Collection::Reserves, k).x, at(Collection::Tableau, k).x) << k;
+}
+
+// A stock, its waste and eight foundations in one row of a 640-pixel window
+// close up to one pixel apart rather than run into each other.
+TEST_F(Layout, ACrowdedTopRowClosesUp) {
+    state.settings.put(setting::CardSize, "M");
+    metrics = metricsForWindow(640, 480);
+    tableau(10, 14, 2);
+    set(rule::StockPiles, 2);
+    set(rule::HasStock, 1);
+    set(rule::HasWaste, 1);
+    set(rule::StockStyle, 13);
+    set(rule::StockRow, 1);
+    set(rule::Foundations, 8);
+    set(rule::FoundationStyle, 9);
+    set(rule::FoundationRow, 1);
+    run();
+    std::vector<int> row{at(Collection::StockGroup, kStock).x, at(Collection::StockGroup, kWaste).x};
+    for (int k = 0; k < 8; ++k) row.push_back(at(Collection::Foundations, k).x);
+    for (size_t i = 1; i < row.size(); ++i) EXPECT_GE(row[i] - row[i - 1], 59 + 1) << i;
+    EXPECT_LE(row.back() + 59, metrics.tableWidth);
+    EXPECT_EQ(at(Collection::StockGroup, kStock).x, 15) << "the stock keeps room for its thickness";
+}
+
 TEST_F(Layout, StockCopiesFollowTheScrollPosition) {
     tableau(7, 1, 2);
     set(rule::StockPiles, 1);
@@ -364,39 +406,52 @@ std::vector<std::pair<PileRef, Rect>> usedPiles(const EngineState& s) {
     return out;
 }
 
+// Every game on the screens it must play on, with the player's big cards
+// (which a game that needs a wider screen trades for the medium ones) and with
+// the medium cards chosen: every pile is placed and, with the cards of the
+// deal, lies inside the table and apart from every other pile. (Fans that grow
+// later may run below the window: the scroll bar of fans 1 and 8 is for them.)
 TEST(LayoutOfTheCollection, EveryPileInsideTheTableAndApart) {
     testing::TestEngine engine;
     ASSERT_TRUE(engine.initialise());
     EngineState& s = *engine.state;
-    const std::pair<int, int> windows[] = {{1024, 768}, {800, 600}};
+    const std::pair<int, int> screens[] = {{640, 480}, {800, 600}, {1024, 600}, {1024, 768}};
     int games = 0;
     for (const auto& entry : s.catalogue.gameList()) {
         if (entry.id() < 0) continue;
         ++games;
-        for (auto [width, height] : windows) {
+        for (auto [width, height] : screens) {
             for (const char* size : {"B", "M"}) {
                 engine.host.screenInfo.width = width;
                 engine.host.screenInfo.height = height;
                 s.settings.put(setting::CardSize, size);
+                s.settings.put(setting::SavedCardSize, "");
+                s.settings.put(setting::SavedCardSet, "");
                 ASSERT_TRUE(engine.deal(entry.id(), "0000000012345")) << entry.name();
-                const WindowMetrics m = metricsForWindow(width, height);
-                layOutTable(s, m);
-                const std::string where = entry.name() + " at " + std::to_string(width) + "x" +
-                                          std::to_string(height) + " size " + size;
-                const auto piles = usedPiles(s);
-                for (size_t i = 0; i < piles.size(); ++i) {
-                    const auto& [pile, rect] = piles[i];
-                    const std::string name = pileKey(pile);
-                    ASSERT_FALSE(isHidden(pilePosition(s, pile)))
-                        << where << ": " << name << " is not placed";
-                    const bool inside = rect.left >= 0 && rect.right <= m.tableWidth &&
-                                        rect.top >= m.top && rect.bottom <= m.bottom;
-                    EXPECT_TRUE(inside)
-                        << where << ": " << name << " " << rect << " leaves the table";
-                    for (size_t j = i + 1; j < piles.size(); ++j)
-                        EXPECT_FALSE(rect.overlaps(piles[j].second))
-                            << where << ": " << name << " " << rect << " overlaps "
-                            << pileKey(piles[j].first) << " " << piles[j].second;
+                // The table without the scroll bar, and narrowed by it once it shows.
+                for (const WindowMetrics& m :
+                     {metricsForTable(width, height - 40, 30, 0, width, height),
+                      metricsForWindow(width, height)}) {
+                    layOutTable(s, m);
+                    const std::string where = entry.name() + " at " + std::to_string(width) + "x" +
+                                              std::to_string(height) + " size " + size + " shown " +
+                                              s.settings.get(setting::CardSize) + " on a table " +
+                                              std::to_string(m.tableWidth) + " wide";
+                    const auto piles = usedPiles(s);
+                    for (size_t i = 0; i < piles.size(); ++i) {
+                        const auto& [pile, rect] = piles[i];
+                        const std::string name = pileKey(pile);
+                        ASSERT_FALSE(isHidden(pilePosition(s, pile)))
+                            << where << ": " << name << " is not placed";
+                        const bool inside = rect.left >= 0 && rect.right <= m.tableWidth &&
+                                            rect.top >= m.top && rect.bottom <= m.bottom;
+                        EXPECT_TRUE(inside)
+                            << where << ": " << name << " " << rect << " leaves the table";
+                        for (size_t j = i + 1; j < piles.size(); ++j)
+                            EXPECT_FALSE(rect.overlaps(piles[j].second))
+                                << where << ": " << name << " " << rect << " overlaps "
+                                << pileKey(piles[j].first) << " " << piles[j].second;
+                    }
                 }
             }
         }

@@ -429,7 +429,8 @@ private slots:
                  queen);
     }
 
-    // The same tool and inputs give the same library, byte for byte.
+    // The same tool and inputs give the same library, byte for byte (before the
+    // previews of the games, which the table painter draws on it, are added).
     void buildIsReproducible() {
         QTemporaryDir dir;
         const QString qrc = dir.filePath(QStringLiteral("TAR.qrc"));
@@ -454,7 +455,7 @@ private slots:
         QCOMPARE(rcc.exitCode(), 0);
         const QByteArray again = readFile(output);
         QVERIFY(!again.isEmpty());
-        QVERIFY(again == readFile(QStringLiteral(TARVELLE_TAR_RGF)));
+        QVERIFY(again == readFile(QStringLiteral(TARVELLE_RGF_WITHOUT_PREVIEWS)));
     }
 };
 

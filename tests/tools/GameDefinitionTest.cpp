@@ -104,7 +104,8 @@ TEST(GameDefinition, ValuesByNameAndWord) {
     Error error;
     auto g = parseDefinition(
         "[game]\nid = 12\nname = Test Game\ntype = 7\nmarks = wide new\ngroups = children\n"
-        "[rules]\ndeck_cards = 52\ntableau_piles = 4\ntableau.deal = 3 2\ngroup.skill = mostly_chance\np9 = -3\n"
+        "[rules]\ndeck_cards = 52\nhighest_score = -52\ntableau_piles = 4\ntableau.deal = 3 2\ngroup.skill = mostly_chance\n"
+        "p9 = -3\n"
         "[help]\n\nFirst line.\n# kept as text\n\n",
         "t.game", error);
     ASSERT_TRUE(g) << error.message;
@@ -138,6 +139,28 @@ TEST(GameDefinition, MistakesAreRefusedWithTheirLine) {
         EXPECT_FALSE(parseDefinition(text, "t.game", error)) << text;
         EXPECT_NE(error.message.find(message), std::string::npos) << error.message;
     }
+}
+
+// Parameter 45 is the highest score the game's scoring reaches: the made-up
+// hi-scores and the overall score's maxima are drawn from it.
+TEST(GameDefinition, TheHighestScoreIsOneTheScoringReaches) {
+    const std::string head = "[game]\nid = 1\nname = A\ntype = 1\n[rules]\n";
+    const std::string fourFoundations = "deck_cards = 52\nfoundations = 4\nfoundation_most = 13\n";
+    const std::pair<std::string, const char*> refused[] = {
+        {fourFoundations, "highest_score must be 208, the highest score that the game's scoring reaches"},
+        {fourFoundations + "highest_score = 209\n", "highest_score must be 208"},
+        {fourFoundations + "highest_score = -1\n", "highest_score must be 208"},
+        {"deck_cards = 52\ngame_kind = 9\nhighest_score = 0\n", "highest_score must be -1: the game keeps no score"},
+    };
+    for (const auto& [rules, message] : refused) {
+        Error error;
+        EXPECT_FALSE(parseDefinition(head + rules, "t.game", error)) << rules;
+        EXPECT_NE(error.message.find(message), std::string::npos) << error.message;
+    }
+    Error error;
+    EXPECT_TRUE(parseDefinition(head + fourFoundations + "highest_score = 208\n", "t.game", error)) << error.message;
+    EXPECT_TRUE(parseDefinition(head + "deck_cards = 52\ngame_kind = 9\nhighest_score = -1\n", "t.game", error))
+        << error.message;
 }
 
 TEST(GameDefinition, CollectionRefusesTwiceUsedIdsAndNames) {

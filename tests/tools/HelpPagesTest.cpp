@@ -76,5 +76,36 @@ TEST(HelpPages, LinesFromTheRuleValues) {
     EXPECT_EQ(other.back(), "The game is won when every card of the tableau and the stock is on the waste.");
 }
 
+// Lines that the games' own rule values must give, or must not.
+TEST(HelpPages, LinesAgreeWithTheGamesRules) {
+    struct Case {
+        const char* game;
+        const char* line;
+        bool present;
+    };
+    const Case cases[] = {
+        {"FreeCell", "doubled for every empty pile that takes any card", true},
+        {"Eight Off", "doubled for every empty pile that takes any card", true},
+        {"Golf", "The game is won when the tableau is cleared, whatever is left in the stock.", true},
+        {"Golf", "Nothing may be played on a king.", true},
+        {"Yukon", "Any face-up card may be moved together with all the cards above it.", true},
+        {"Yukon", "The top card of a foundation may be played back to the tableau.", false},
+        {"Gypsy", "The top card of a foundation may be played back to the tableau.", false},
+        {"Canfield", "Any card but one from the tableau may fill an empty tableau pile.", true},
+        {"Fortress", "never an ace and a king on each other", true},
+        {"Scorpion", "each of the first three tableau piles", true},
+        {"La Belle Lucie", "A press on the stock place gathers the tableau cards and deals them again.", true},
+    };
+    const auto games = collection();
+    for (const Case& c : cases) {
+        const auto game = std::find_if(games.begin(), games.end(), [&](const auto& g) { return g.name == c.game; });
+        ASSERT_NE(game, games.end()) << c.game;
+        bool found = false;
+        for (const std::string& line : help::describeRules(game->values))
+            if (line.find(c.line) != std::string::npos) found = true;
+        EXPECT_EQ(found, c.present) << c.game << ": " << c.line;
+    }
+}
+
 }  // namespace
 }  // namespace tarvelle

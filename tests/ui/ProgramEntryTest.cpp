@@ -53,7 +53,7 @@ private slots:
     void theTitleIsTheGamesOwn() {
         testing::TempFolder folder;
         folder.write("GAMES.DAT", testing::builtGamesDat());
-        folder.write("DATA/CFG.DAT", "[Preference]\r\nDeal_Animation=N\r\nMainWindowState_Maximized=N\r\n");
+        folder.write("DATA/CFG.DAT", "[Preference]\r\nDeal_Animation=N\r\nMainWindowState_Maximized=N\r\nGame=0\r\n");
         QVERIFY(QFile::copy(QStringLiteral(TARVELLE_PROGRAM_DIR "/TAR.RGF"), QString::fromStdString(folder.file("TAR.RGF"))));
         Program program(folder.path(), folder.path());
         QVERIFY(program.start(false));

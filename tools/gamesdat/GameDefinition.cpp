@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "engine/GamesFile.h"
+#include "engine/RuleTable.h"
+#include "engine/Scoring.h"
 #include "platform/Files.h"
 #include "platform/Numbers.h"
 
@@ -68,6 +70,8 @@ constexpr Range kRanges[] = {
     {rule::TableauRow, 0, 9},
     {rule::ReserveRow, 0, 9},
     {rule::SecondWasteRow, 0, 9},
+    {rule::DiscardClosedByKing, 0, 1},
+    {rule::WonWhenTableauCleared, 0, 1},
 };
 
 int pileCountOf(const std::array<int, kRuleCount>& values, PileGroup group) {
@@ -257,6 +261,20 @@ std::optional<GameDefinition> parseDefinition(std::string_view text, std::string
         auto expanded = expandList(l.values, piles, l.name->count);
         for (int i = 0; i < l.name->count; ++i)
             game.values[static_cast<size_t>(l.name->first + i)] = expanded[static_cast<size_t>(i)];
+    }
+    // The made-up hi-scores and the overall score's maxima read parameter 45:
+    // it must be the score the game's scoring reaches, never one it cannot.
+    RuleTable rules;
+    for (int i = 0; i < kRuleCount; ++i) rules.set(i, game.values[static_cast<size_t>(i)]);
+    if (!game.hidden) {
+        const std::optional<int> highest = highestReachableScore(rules);
+        const int wanted = highest.value_or(-1);
+        if (game.values[rule::HighestScore] != wanted) {
+            lineNumber = 0;
+            return fail(highest ? "highest_score must be " + std::to_string(wanted) +
+                                      ", the highest score that the game's scoring reaches"
+                                : std::string("highest_score must be -1: the game keeps no score"));
+        }
     }
     while (!help.empty() && help.back().empty()) help.pop_back();
     auto firstText = std::find_if(help.begin(), help.end(), [](const std::string& s) { return !s.empty(); });

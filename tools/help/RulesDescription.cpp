@@ -132,15 +132,23 @@ std::vector<std::string> tableau(const Values& v) {
     const int kind = at(v, rule::TableauBuilding);
     const std::string words = buildingWords(kind);
     if (kind == 4) lines.push_back("No card may be built on the tableau.");
+    else if (kind == 17) lines.push_back("A tableau pile takes any card that does not come from the tableau.");
+    else if (kind == 60)
+        lines.push_back("On the tableau build up or down in suit, but never an ace and a king on each other.");
     else if (!words.empty())
         lines.push_back("On the tableau build " + directionWords(at(v, rule::TableauDirection)) + " " + words +
                         (at(v, rule::TableauWrap) > 0 ? ", wrapping from king to ace." : "."));
 
     const int moveSize = at(v, rule::MoveSize);
     if (kind != 4) {
-        if (moveSize == -1) lines.push_back(at(v, rule::MovedSequenceBuilt) == 10
-                                                ? "A sequence of one suit may be moved as a unit."
-                                                : "Any built sequence may be moved as a unit.");
+        const int built = at(v, rule::MovedSequenceBuilt);
+        if (moveSize == -1)
+            lines.push_back(built == 10  ? "A sequence of one suit may be moved as a unit."
+                            : built == 0 ? "Any face-up card may be moved together with all the cards above it."
+                                         : "Any built sequence may be moved as a unit.");
+        else if (moveSize == -4)
+            lines.push_back("A sequence may be moved when it holds no more cards than the empty reserves plus one, "
+                            "doubled for every empty pile that takes any card; the pile it moves into does not count.");
         else if (moveSize == -5 || moveSize == -6)
             lines.push_back("A sequence may be moved when there are enough free reserves and empty piles to move it card by card.");
         else if (moveSize == -12) lines.push_back("Only one card, or a sequence headed by a king, may be moved.");
@@ -153,6 +161,7 @@ std::vector<std::string> tableau(const Values& v) {
     if (kind != 4 || empty != 0) {
         if (empty == 13 || empty == 91) lines.push_back("Only a king may fill an empty tableau pile.");
         else if (empty == -1) lines.push_back("Any card may fill an empty tableau pile.");
+        else if (empty == 88) lines.push_back("Any card but one from the tableau may fill an empty tableau pile.");
         else if (empty == 0) lines.push_back("An empty tableau pile is never filled.");
         else if (empty >= 1 && empty <= 12) lines.push_back("Only a " + rankName(empty) + " may fill an empty tableau pile.");
     }
@@ -177,16 +186,23 @@ std::vector<std::string> stock(const Values& v) {
     const int cards = at(v, rule::StockDeal);
     std::string line = cards > 0 ? "The rest of the cards, " + std::to_string(cards) + ", form the stock"
                                  : std::string("The rest of the cards form the stock");
-    bool rows = false;
-    for (int k = 0; k < at(v, rule::TableauPiles); ++k)
-        if (int d = at(v, rule::TableauRowDeal + k); d >= 1 && d <= 4) rows = true;
+    int rows = 0;
+    const int piles = at(v, rule::TableauPiles);
+    for (int k = 0; k < piles; ++k)
+        if (int d = at(v, rule::TableauRowDeal + k); d >= 1 && d <= 4 && rows == k) ++rows;
     const int turn = at(v, rule::StockTurnCount);
+    const int redeal = at(v, rule::RedealKind);
     if (at(v, rule::HasWaste)) line += "; a click on it turns " + plural(std::max(1, turn), "card", "cards") + " onto the waste.";
-    else if (rows) line += "; a click on it deals one card face up to each tableau pile.";
+    else if (rows == piles && rows > 0) line += "; a click on it deals one card face up to each tableau pile.";
+    else if (rows > 0) line += "; a click on it deals one card face up to each of the first " + count(rows) + " tableau piles.";
     else if (at(v, rule::SecondWastePiles)) line += "; a click on it turns its next card onto the waste.";
     else line += ".";
+    // A stock dealt no cards is only the place whose press redeals the tableau.
+    if (cards == 0 && redeal > 0) line = "A press on the stock place gathers the tableau cards and deals them again.";
     lines.push_back(line);
     const int deals = at(v, rule::Deals);
+    if (cards == 0 && redeal > 0 && deals > 1)
+        lines.push_back(capitalised(plural(deals - 1, "redeal is", "redeals are")) + " allowed.");
     if (at(v, rule::HasWaste)) {
         if (deals == -1) lines.push_back("The waste may be turned over into the stock as often as you like.");
         else if (deals <= 1) lines.push_back("There is no redeal.");
@@ -196,6 +212,8 @@ std::vector<std::string> stock(const Values& v) {
 }
 
 std::string winning(const Values& v) {
+    if (at(v, rule::WonWhenTableauCleared) == 1)
+        return "The game is won when the tableau is cleared, whatever is left in the stock.";
     switch (at(v, rule::GameKind)) {
         case 2: return "The game is won when every card of the tableau and the stock is on the waste.";
         case 0: return "The game is won when every card is on the foundations.";
@@ -212,6 +230,7 @@ std::vector<std::string> describeRules(const Values& v) {
     for (auto& l : stock(v)) lines.push_back(l);
     if (at(v, rule::Foundations) > 0 && at(v, rule::FoundationTakeBack) == 1)
         lines.push_back("The top card of a foundation may be played back to the tableau.");
+    if (at(v, rule::DiscardClosedByKing) == 1) lines.push_back("Nothing may be played on a king.");
     lines.push_back(winning(v));
     return lines;
 }
