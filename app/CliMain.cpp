@@ -1,4 +1,5 @@
 // tarvelle-cli: the engine without a window, for scripted checks and tests.
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -43,6 +44,10 @@ int games(EngineState& state) {
     if (!startEngine(state)) return fail("cannot find " + state.gamesDatPath());
     for (const auto& entry : state.catalogue.gameList())
         if (entry.id() >= 0) std::cout << entry.id() << "\t" << entry.name() << "\n";
+    // The player's customized games follow, by id.
+    auto custom = state.catalogue.CustomGames();
+    std::stable_sort(custom.begin(), custom.end(), [](const CustomGame& a, const CustomGame& b) { return a.id < b.id; });
+    for (const auto& game : custom) std::cout << game.id << "\t" << game.name << "\n";
     return 0;
 }
 

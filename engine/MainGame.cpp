@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/CustomRules.h"
 #include "engine/SettingsFields.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
@@ -162,6 +163,16 @@ CustomGameOverride TMainGame::CustomGameInfo(int id) const {
     return {};
 }
 
+std::optional<std::string> TMainGame::CustomGameFault(int id) const {
+    const auto games = readCustomGames();
+    const auto game = std::find_if(games.begin(), games.end(), [id](const CustomGame& g) { return g.id == id; });
+    if (game == games.end()) return "its record is not in GAM_CUST.DAT";
+    if (game->baseId < 0) return "its record in GAM_CUST.DAT is cut short";
+    const GameListEntry* base = game->baseId < kFirstCustomGameId ? entryOf(game->baseId) : nullptr;
+    if (!base) return "the game it comes from (id " + std::to_string(game->baseId) + ") is not in the collection";
+    return overrideFault(game->overrideText);
+}
+
 std::optional<int> TMainGame::NextCustomGameId() const {
     const auto games = readCustomGames();
     for (int id = kFirstCustomGameId; id <= kLastCustomGameId; ++id) {
@@ -174,6 +185,11 @@ std::optional<int> TMainGame::NextCustomGameId() const {
 
 std::optional<int> TMainGame::WriteCustomGame(std::string_view name, int turnedPerClick,
                                               int deals, int fillChoice) {
+    // A value that does not fit its field would be written as another, or as
+    // asterisks that the game would silently play as its base game's value.
+    const FillChoice fill = fillChoice >= 1 && fillChoice <= 3 ? static_cast<FillChoice>(fillChoice) : FillChoice::Unchanged;
+    const auto text = overrideText({turnedPerClick, deals, fill});
+    if (!text) return std::nullopt;
     auto id = NextCustomGameId();
     if (!id) {
         showInformation(host_, "No more customized games can be created: every game id from 8000 "
@@ -197,10 +213,8 @@ std::optional<int> TMainGame::WriteCustomGame(std::string_view name, int turnedP
         if (c == '\r' || c == '\n') c = ' ';
     padded.resize(50, ' ');
     head += padded + formatFixed(base, 4);
-    const char fill = fillChoice >= 0 && fillChoice <= 9 ? static_cast<char>('0' + fillChoice) : '0';
-    std::string overrideText = formatFixed(turnedPerClick, 3) + formatFixed(deals, 3) + fill;
     lines.push_back(head);
-    lines.push_back(overrideText);
+    lines.push_back(*text);
     for (int i = 2; i < kCustomRecordLines; ++i) lines.emplace_back();
     if (!files::replaceLines(customGamesPath(), lines)) {
         showError(host_, "Cannot write file:\r" + files::nativePath(customGamesPath()));

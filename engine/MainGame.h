@@ -72,10 +72,14 @@ public:
     // --- Customized games (DATA\GAM_CUST.DAT) ----------------------------
     std::vector<CustomGame> CustomGames() const;
     CustomGameOverride CustomGameInfo(int id) const;
+    // Why the customized game cannot be played (no record, a base game that
+    // is not in the collection, a value out of range); nullopt when it can.
+    std::optional<std::string> CustomGameFault(int id) const;
     // The smallest free id from 8000 to 9999; nullopt when every id is in use.
     std::optional<int> NextCustomGameId() const;
     // Appends a record based on the current game (or on its base when the
-    // current game is customized); returns the new id, nullopt when none was written.
+    // current game is customized); returns the new id, nullopt when none was
+    // written (values that do not fit their fields are never written).
     std::optional<int> WriteCustomGame(std::string_view name, int turnedPerClick, int deals,
                                        int fillChoice);
     bool DeleteCustomGame(int id, std::string_view name, bool isCurrent);

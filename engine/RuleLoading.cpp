@@ -27,6 +27,11 @@ void refuseGame(EngineState& state, std::string_view name, std::string_view reas
 
 }  // namespace
 
+std::string customGameFaultMessage(std::string_view name, std::string_view fault) {
+    return "The customized game " + std::string(name) + " cannot be played: " + std::string(fault) +
+           ".\rDelete it and customize its game again.";
+}
+
 bool loadGameList(EngineState& state) {
     const std::string path = state.gamesDatPath();
     auto lines = files::readLines(path);
@@ -89,12 +94,14 @@ bool loadRuleTable(EngineState& state) {
     int baseId = id;
     std::optional<CustomGameOverride> custom;
     if (id >= kFirstCustomGameId) {
-        custom = state.catalogue.CustomGameInfo(id);
-        baseId = custom->baseId;
-        if (baseId < 0 || custom->overrideText.empty()) {
-            refuseGame(state, shownName, "its record in GAM_CUST.DAT is damaged");
+        // A record out of range would make a table that cannot be played, or
+        // silently play another game: it is refused before anything is dealt.
+        if (const auto fault = state.catalogue.CustomGameFault(id)) {
+            showError(state.host, customGameFaultMessage(shownName, *fault));
             return false;
         }
+        custom = state.catalogue.CustomGameInfo(id);
+        baseId = custom->baseId;
     }
     const int column = state.catalogue.GameColumn(baseId);
     auto file = readGamesFile(state);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "engine/EngineState.h"
@@ -18,6 +19,9 @@ bool loadGameList(EngineState& state);
 // of a customized game and takes the saved per-pile copy. False, after a
 // message that names the game, when the game cannot be loaded.
 bool loadRuleTable(EngineState& state);
+
+// The message that refuses a customized game whose record cannot be played.
+std::string customGameFaultMessage(std::string_view name, std::string_view fault);
 
 // Applies the 7-character override of a customized game.
 void applyCustomOverride(RuleTable& rules, std::string_view overrideText);

@@ -258,6 +258,54 @@ enum Text : int {
     // The words of the game records.
     Won = 2009,
     Lost = 2010,
+
+    // The customize-rules dialog and its name dialog.
+    CustomizeRulesCaption = 2100,
+    StockPage,
+    TableauPage,
+    CardsByClick,
+    RedealsGroup,
+    RedealsUnlimited,
+    RedealsSpecified,
+    RedealsNone,
+    OneDealInAll,
+    DealsInAllOpen,
+    DealsInAllClose,
+    FillGroup,
+    FillKingOnly,
+    FillBelowBase,
+    FillAnyCard,
+    FillNone,
+    DeleteButton,
+    NumbersRequired,
+    CardsOutOfRange,
+    RedealsOutOfRange,
+    EnterGameName,
+    AddedToCustomized,
+    NewGameForStatistics,
+    AtLeastThree,
+    NameExists,
+    StartNewGameNow,
+    QuitCurrentForNew,
+
+    // The card counter window.
+    CardCounterCaption = 2200,
+    CounterOptions,
+    CounterTableauOnly,
+    CounterStockOnly,
+    CounterInverted,
+
+    // The tip of the day, the information box and the splash window.
+    TipsCaption = 2300,
+    TipsShowAtStartup,
+    TipsClose,
+    TipsNext,
+    TipsPrevious,
+    TipsDidYouKnow,
+    InformationCaption,
+    DontShowAgain,
+    Tip0 = 2350,
+    Tip26 = 2376,
 };
 }  // namespace str
 

@@ -124,6 +124,10 @@ void GameChoice::gameInformation() {
     window_->update();
 }
 
+void GameChoice::refreshCustomizedGames() {
+    if (openGame_) openGame_->refreshLists();
+}
+
 void GameChoice::buildFavouritesMenu() {
     if (!menu_) return;
     QMenu* sub = menu_->mnuFavorites;

@@ -47,6 +47,8 @@ public:
     void gameInformation();
     // The Game menu's submenu: the games played last, then the favourites.
     void buildFavouritesMenu();
+    // The game selection window shows the customized games as they now are.
+    void refreshCustomizedGames();
 
     // The statistics windows that the Open a game window and the game number dialog open.
     std::function<void(int id, const QString& player)> showStatistics;

@@ -5,6 +5,7 @@
 
 #include "engine/Configuration.h"
 #include "engine/Dealing.h"
+#include "engine/RuleLoading.h"
 #include "engine/SettingsFields.h"
 #include "platform/IniFile.h"
 #include "platform/Numbers.h"
@@ -18,6 +19,12 @@ bool GameSwitcher::switchGames(int id, const std::string& name, const std::strin
     const bool gameChanged = !current || *current != id;
     const bool playerChanged = player != state_.settings.get(setting::Player);
     if (!gameChanged && !playerChanged && state_.flags[Flag::InProgress]) return false;
+    // A customized game that cannot be played is refused before the game in progress is given up.
+    if (id >= kFirstCustomGameId)
+        if (const auto fault = state_.catalogue.CustomGameFault(id)) {
+            showError(state_.host, customGameFaultMessage(name, *fault));
+            return false;
+        }
     if (!window_.quitConfirmation()) return false;
     state_.host.setWaitCursor(true);
     struct Restore {
@@ -84,11 +91,23 @@ std::vector<int> GameSwitcher::recentGames() const {
     return ids;
 }
 
+void GameSwitcher::forgetGame(int id) {
+    std::vector<int> ids = recentGames();
+    ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
+    writeRecent(ids);
+    IniFile ini(configPath(state_.settings));
+    if (parseInteger(ini.readString(kPreferenceSection, "Game", "")) == id) ini.deleteKey(kPreferenceSection, "Game");
+}
+
 void GameSwitcher::rememberRecent(int id) {
     std::vector<int> ids = recentGames();
     ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
     ids.insert(ids.begin(), id);
     if (ids.size() > kRecentGamesKept) ids.resize(kRecentGamesKept);
+    writeRecent(ids);
+}
+
+void GameSwitcher::writeRecent(const std::vector<int>& ids) {
     std::vector<std::pair<std::string, std::string>> keys;
     for (int i = 1; i <= kRecentGamesKept; ++i)
         keys.emplace_back("Game" + std::to_string(i),

@@ -51,11 +51,16 @@ public:
     // The games played last, newest first, at most five; ids that are no game any more are left out.
     std::vector<int> recentGames() const;
 
+    // A deleted game leaves the games played last, and is no longer the game
+    // that the next start deals.
+    void forgetGame(int id);
+
     // After every switch that acted: the favourites submenu shows the recent games.
     std::function<void()> switched;
 
 private:
     void rememberRecent(int id);
+    void writeRecent(const std::vector<int>& ids);
 
     EngineState& state_;
     GameActions& actions_;

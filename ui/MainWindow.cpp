@@ -28,9 +28,11 @@
 #include "platform/Numbers.h"
 #include "table/Layout.h"
 #include "table/LibraryPictures.h"
+#include "table/CardCounterWindow.h"
 #include "table/ResourceLibrary.h"
 #include "table/TablePainter.h"
 #include "table/WinningAnimation.h"
+#include "ui/CustomGamesCommands.h"
 #include "ui/DemoBar.h"
 #include "ui/DemoPlayer.h"
 #include "ui/GameChoice.h"
@@ -41,6 +43,7 @@
 #include "ui/PointerInput.h"
 #include "ui/Pointers.h"
 #include "ui/TableWidget.h"
+#include "ui/TipsWindow.h"
 #include "ui/TopBand.h"
 #include "ui/UiText.h"
 
@@ -147,6 +150,15 @@ TfrmMain::TfrmMain(EngineState& state, QtHost& host, GameActions& actions, const
     choice_->setRecords(&records_->reader());
     choice_->showStatistics = [this](int id, const QString& player) { records_->gameStatistics(id, player); };
     choice_->showLog = [this] { return records_->logStatistics(); };
+    custom_ = new CustomGamesCommands(state_, actions_, *choice_, this);
+    custom_->connectMenu(menu_);
+    custom_->deselectGame = [this] { deselectGame(); };
+    counter_ = new TfrmCardCounter(state_, *pictureSource_, this);
+    counter_->visibilityChanged = [this](bool shown) { menu_.mnuCardCounter->setChecked(shown); };
+    counter_->repaintMainWindow = [this] { repaint(); };
+    connect(menu_.mnuCardCounter, &QAction::triggered, counter_, [this] { counter_->toggle(); });
+    connect(menu_.popCardCounter, &QAction::triggered, counter_, [this] { counter_->toggle(); });
+    connect(menu_.mnuTips, &QAction::triggered, this, &TfrmMain::mnuTipsClick);
     connectCommands();
     host_.setHostWindow(this);
     host_.setWindow(this);
@@ -156,9 +168,8 @@ TfrmMain::TfrmMain(EngineState& state, QtHost& host, GameActions& actions, const
     menu_.mnuSnapshotPosition->setEnabled(false);
     menu_.mnuUndoToSnapshot->setEnabled(false);
     // Commands whose windows are not part of the program yet.
-    for (QAction* a : {menu_.mnuSave, menu_.mnuCustomize,
-                       menu_.mnuCustomizeRules, menu_.mnuCardCounter, menu_.mnuTips,
-                       menu_.popChangeCardSet, menu_.popChangeDeck, menu_.popChangeBackground, menu_.popCardCounter})
+    for (QAction* a : {menu_.mnuSave, menu_.mnuCustomize, menu_.popChangeCardSet, menu_.popChangeDeck,
+                       menu_.popChangeBackground})
         a->setProperty("later", true);
     for (QAction* a : menuBar()->findChildren<QAction*>())
         if (a->property("later").toBool()) a->setEnabled(false);
@@ -723,8 +734,32 @@ void TfrmMain::firstActivation() {
     repaint();
     state_.flags.clear(Flag::FirstActivationPending);
     migrateHiScoreFile(state_);
+    if (tipsAtStartUp(state_)) mnuTipsClick();
     // No held game yet: the game selection window, or the game played last.
     choice_->startUp();
+    counter_->LoadState();
+}
+
+void TfrmMain::mnuTipsClick() {
+    host_.setWaitCursor(true);
+    TfrmTips tips(state_, this);
+    tips.repaintWindows = [this] {
+        repaint();
+        counter_->update();
+    };
+    host_.setWaitCursor(false);
+    tips.exec();
+    repaint();
+}
+
+void TfrmMain::deselectGame() {
+    actions_.endGame();
+    table_->clearTable();
+    gameOnTable_ = false;
+    state_.settings.put(setting::GameId, formatFixed(-1, 4));
+    state_.settings.put(setting::GameName, "");
+    enableGameCommands(false);
+    updateTitle();
 }
 
 void TfrmMain::changeEvent(QEvent* event) {
@@ -801,6 +836,8 @@ bool TfrmMain::closeQuery() {
 
 void TfrmMain::closeHandler() {
     actions_.endGame();
+    // Its place and whether it shows, before the main window's hiding takes it along.
+    counter_->SaveState();
     hide();
     stopSound(state_);
     setPreference("AutoPlay", autoplayOn() ? "Y" : "N");
@@ -825,6 +862,8 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 // --- Hooks of the dispatcher ----------------------------------------------------
 
 void TfrmMain::redrawTable() { table_->redrawTable(); }
+
+void TfrmMain::refreshCardCounter() { counter_->tableChanged(); }
 
 void TfrmMain::glideCards(const std::vector<int>& cards, PileRef from, PileRef to) {
     if (cards.empty()) return;

@@ -25,6 +25,8 @@ class DemoPlayer;
 class PauseScreen;
 class GameChoice;
 class RecordsCommands;
+class CustomGamesCommands;
+class TfrmCardCounter;
 class GameActions;
 class PointerInput;
 class PointerShapes;
@@ -76,6 +78,9 @@ public:
     void mnuQuitGameClick();
     void mnuAutoPlayClick();
     void mnuAboutClick();
+    void mnuTipsClick();
+    // The current game is ended and no game is selected (its customized game was deleted).
+    void deselectGame();
 
     bool paused() const;
     PauseScreen& pauseScreen() { return *pause_; }
@@ -84,6 +89,8 @@ public:
     MainMenu& menu() { return menu_; }
     GameChoice& gameChoice() { return *choice_; }
     RecordsCommands& recordsCommands() { return *records_; }
+    CustomGamesCommands& customGames() { return *custom_; }
+    TfrmCardCounter& cardCounter() { return *counter_; }
     TableWidget* table() const { return table_; }
     TablePainter& painter() const { return *painter_; }
     PointerInput* pointerInput() const { return pointer_.get(); }
@@ -106,7 +113,7 @@ public:
     void showScore() override;
     void showClock() override { refreshTimeLabel(); }
     void showTitle() override { updateTitle(); }
-    void refreshCardCounter() override {}
+    void refreshCardCounter() override;
     void redrawTable() override;
     void redrawChanged(DrawEffect effect) override;
     void repaintWholeTable() override;
@@ -168,6 +175,8 @@ private:
     std::unique_ptr<PointerInput> pointer_;
     GameChoice* choice_ = nullptr;
     RecordsCommands* records_ = nullptr;
+    CustomGamesCommands* custom_ = nullptr;
+    TfrmCardCounter* counter_ = nullptr;
     std::unique_ptr<PauseScreen> pause_;
     std::unique_ptr<DemoPlayer> demo_;
 

@@ -3,9 +3,9 @@
 #include "ui/QtHost.h"
 
 #include "ui/SoundPlayer.h"
+#include "ui/AdviceBox.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -48,15 +48,12 @@ MessageAnswer QtHost::showMessage(MessageKind kind, std::string_view title, std:
     }
 }
 
-bool QtHost::showAdviceBox(std::string_view text, int) {
-    QMessageBox box(window_);
-    box.setIcon(QMessageBox::Information);
-    box.setWindowTitle(QStringLiteral("Tarvelle"));
-    box.setText(displayText(text));
-    auto* dontShow = new QCheckBox(QStringLiteral("&Don't show this message box again"));
-    box.setCheckBox(dontShow);
+bool QtHost::showAdviceBox(std::string_view text, int page) {
+    TfrmMsgAdvice box(languageBase_, window_);
+    box.setMessage(displayText(text), page);
     box.exec();
-    return dontShow->isChecked();
+    if (window_) window_->repaint();
+    return box.silenced();
 }
 
 void QtHost::beep() {

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "engine/Host.h"
+#include "engine/StringTable.h"
 
 namespace tarvelle {
 
@@ -53,6 +54,8 @@ public:
     // The main window that carries out the table hooks; nullptr before it exists.
     void setHostWindow(HostWindow* window) { hostWindow_ = window; }
     void setSoundPlayer(SoundPlayer* player) { sounds_ = player; }
+    // The language of the windows the host shows itself.
+    void setLanguageBase(int base) { languageBase_ = base; }
     SoundPlayer* soundPlayer() const { return sounds_; }
     // Tests drive the clock themselves.
     void setTickSource(std::function<std::uint32_t()> source) { tickSource_ = std::move(source); }
@@ -100,6 +103,7 @@ private:
     SoundPlayer* sounds_ = nullptr;
     QElapsedTimer clock_;
     std::function<std::uint32_t()> tickSource_;
+    int languageBase_ = kDefaultLanguage;
     int waitCursors_ = 0;
     int beeps_ = 0;
 };

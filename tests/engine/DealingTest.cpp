@@ -229,7 +229,7 @@ TEST_F(Collection, DealtBasesAndKingsUnderTheirPiles) {
 TEST_F(Collection, KingOnlyFillOfACustomizedGameWithoutABaseRank) {
     EngineState& s = *engine.state;
     s.settings.put(setting::GameId, "0033");
-    ASSERT_EQ(s.catalogue.WriteCustomGame("My Scorpion", 0, 1, 1), 8000);
+    ASSERT_EQ(s.catalogue.WriteCustomGame("My Scorpion", 1, 1, 1), 8000);
     ASSERT_TRUE(engine.deal(8000, "77"));
     for (int k = 0; k < 7; ++k) EXPECT_EQ(s.rules[rule::TableauEmpty + k], 13) << "pile " << k;
 }

@@ -99,6 +99,18 @@ TEST_F(Catalogue, AWrittenRecordStaysThirtyLinesWhateverItIsGiven) {
     EXPECT_EQ(games.CustomGameInfo(8001).baseId, 1);
 }
 
+// 999 redeals are 1,000 deals: written in three characters they would read
+// back as asterisks, and the game would play its base game's deals.
+TEST_F(Catalogue, ValuesThatDoNotFitTheirFieldsAreNeverWritten) {
+    settings.put(setting::GameId, "0000");
+    EXPECT_FALSE(games.WriteCustomGame("Endless", 1, 1000, 2));
+    EXPECT_FALSE(games.WriteCustomGame("Idle", 0, 1, 2));
+    EXPECT_TRUE(games.CustomGames().empty());
+    ASSERT_EQ(games.WriteCustomGame("Longest", 104, 999, 2), 8000);
+    EXPECT_EQ(games.CustomGameInfo(8000).overrideText, "1049992");
+    EXPECT_FALSE(games.CustomGameFault(8000));
+}
+
 TEST_F(Catalogue, DamagedRecordsAreSkippedAndACutRecordIsCompleted) {
     std::string broken = "80x1Broken\r\n";
     for (int i = 1; i < 30; ++i) broken += "\r\n";
