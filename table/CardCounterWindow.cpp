@@ -150,8 +150,11 @@ void TfrmCardCounter::drawCell(int code, CounterCell cell) {
     // A picture the library does not hold leaves the cell as it was.
     const QImage picture = pictures_.picture(name);
     if (picture.isNull()) return;
+    // The pictures have clear corners: what the cell showed before must not shine through.
     QPainter p(&grid_);
-    p.drawImage(14 * rank + 2, rowTop(row), picture);
+    const QPoint at(14 * rank + 2, rowTop(row));
+    p.fillRect(QRect(at, picture.size()), palette().color(QPalette::Button));
+    p.drawImage(at, picture);
 }
 
 CounterOptions TfrmCardCounter::options() const {
