@@ -1,12 +1,13 @@
-// STAT_SCR.DAT, the hi-score lists: every entry, the version stamp, and the
-// list of a game as the Hi-Scores window reads it (filling an empty list).
+// STAT_SCR.DAT read from the disk: the list of a game as the Hi-Scores window
+// reads it (filling an empty list), the best score of the game choice, and the
+// version stamp. HiScoreFuzz takes the lists themselves.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "engine/EngineState.h"
 #include "engine/HeadlessHost.h"
-#include "fuzz/FuzzFolder.h"
+#include "fuzz/FuzzFiles.h"
 #include "platform/Numbers.h"
 #include "records/HiScores.h"
 #include "records/PlayerRecords.h"
@@ -16,11 +17,10 @@
 using namespace tarvelle;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const fuzz::FuzzFolder& folder = fuzz::fuzzFolder();
-    folder.write("DATA/STAT_SCR.DAT", data, size);
+    fuzz::writeData("STAT_SCR.DAT", fuzz::text(data, size));
     HeadlessHost host;
-    EngineState state(host, folder.path(), folder.path());
-    const SectionText text(std::string(reinterpret_cast<const char*>(data), size));
+    EngineState state(host, fuzz::scratchFolder(), fuzz::scratchFolder());
+    const SectionText text{std::string(fuzz::text(data, size))};
     int lists = 0;
     for (const std::string& section : text.listSections()) {
         for (const std::string& line : text.readSectionLines(section)) {

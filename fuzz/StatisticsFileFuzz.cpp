@@ -1,12 +1,13 @@
-// STAT.DAT, the players' statistics: every record, and the record of a player
-// in a game as the statistics and game choice windows read it from the file.
+// STAT.DAT read from the disk: the record of a player in a game as the
+// statistics and game choice windows read it. StatRecordFuzz takes the records
+// themselves, SectionFileFuzz the readers of sections.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "engine/EngineState.h"
 #include "engine/HeadlessHost.h"
-#include "fuzz/FuzzFolder.h"
+#include "fuzz/FuzzFiles.h"
 #include "platform/Numbers.h"
 #include "records/PlayerRecords.h"
 #include "records/SectionText.h"
@@ -16,11 +17,10 @@
 using namespace tarvelle;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const fuzz::FuzzFolder& folder = fuzz::fuzzFolder();
-    folder.write("DATA/STAT.DAT", data, size);
+    fuzz::writeData("STAT.DAT", fuzz::text(data, size));
     HeadlessHost host;
-    EngineState state(host, folder.path(), folder.path());
-    const SectionText text(std::string(reinterpret_cast<const char*>(data), size));
+    EngineState state(host, fuzz::scratchFolder(), fuzz::scratchFolder());
+    const SectionText text{std::string(fuzz::text(data, size))};
     int lookups = 0;
     for (const std::string& section : text.listSections()) {
         for (const std::string& line : text.readSectionLines(section)) {

@@ -5,16 +5,15 @@
 
 #include "engine/HeadlessHost.h"
 #include "engine/MainGame.h"
-#include "fuzz/FuzzFolder.h"
+#include "fuzz/FuzzFiles.h"
 
 using namespace tarvelle;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const fuzz::FuzzFolder& folder = fuzz::fuzzFolder();
+    fuzz::writeData("GAM_CUST.DAT", fuzz::text(data, size));
     HeadlessHost host;
-    SettingsRecord settings(folder.path());
+    SettingsRecord settings(fuzz::scratchFolder());
     TMainGame catalogue(host, settings);
-    folder.write("DATA/GAM_CUST.DAT", data, size);
     for (const CustomGame& game : catalogue.CustomGames()) {
         (void)catalogue.CustomGameInfo(game.id);
         (void)catalogue.GameName(game.id);

@@ -6,20 +6,19 @@
 #include "engine/Configuration.h"
 #include "engine/HeadlessHost.h"
 #include "engine/MainGame.h"
-#include "fuzz/FuzzFolder.h"
+#include "fuzz/FuzzFiles.h"
 #include "platform/IniFile.h"
 #include "records/Players.h"
 
 using namespace tarvelle;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const fuzz::FuzzFolder& folder = fuzz::fuzzFolder();
-    folder.write("DATA/CFG.DAT", data, size);
+    fuzz::writeData("CFG.DAT", fuzz::text(data, size));
     HeadlessHost host;
-    SettingsRecord settings(folder.path());
+    SettingsRecord settings(fuzz::scratchFolder());
     (void)loadSettings(settings, host);
     // A second start reads what the first one wrote back, and changes nothing more.
-    SettingsRecord again(folder.path());
+    SettingsRecord again(fuzz::scratchFolder());
     (void)loadSettings(again, host);
     TMainGame catalogue(host, settings);
     (void)catalogue.Favourites();
