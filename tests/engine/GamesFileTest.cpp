@@ -259,9 +259,9 @@ TEST(DamagedGamesFile, AListLineThatNamesNoGameLeavesOnlyThatGameOut) {
     }
 }
 
-// Damaged records of GAM_CUST.DAT: a game that cannot be played is refused by
-// name, one whose override cannot be read plays as its base game, and the
-// built-in games go on.
+// Damaged records of GAM_CUST.DAT: a game that cannot be played, or whose
+// override cannot be read (it would silently play as its base game), is
+// refused by name, and the built-in games go on.
 TEST(DamagedCustomGames, RefuseOnlyTheGameConcerned) {
     struct Case {
         const char* damage;
@@ -272,8 +272,8 @@ TEST(DamagedCustomGames, RefuseOnlyTheGameConcerned) {
     const std::string name = "Mine" + std::string(46, ' ');
     const Case cases[] = {
         {"a sound record", "8000" + name + "0000\r\n0030011\r\n", true, 3},
-        {"an override that is no number", "8000" + name + "0000\r\nabc-011\r\n", true, 1},
-        {"an override cut short", "8000" + name + "0000\r\n00\r\n", true, 1},
+        {"an override that is no number", "8000" + name + "0000\r\nabc-011\r\n", false, 0},
+        {"an override cut short", "8000" + name + "0000\r\n00\r\n", false, 0},
         {"a base that is no number", "8000" + name + "00x0\r\n0030011\r\n", false, 0},
         {"a base that is no game", "8000" + name + "0777\r\n0030011\r\n", false, 0},
         {"a record cut before its override", "8000" + name + "0000\r\n", false, 0},
