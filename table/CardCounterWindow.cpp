@@ -1,10 +1,13 @@
 // The card counter window: its grid, options, place and the toggle.
 #include "table/CardCounterWindow.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -43,8 +46,9 @@ bool yes(const IniFile& ini, const char* key) {
 }  // namespace
 
 TfrmCardCounter::TfrmCardCounter(EngineState& state, const PictureSource& pictures, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    // A tool window stays above the main window it belongs to, but not above
+    // the dialogs that the main window opens over the table.
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       state_(state),
       pictures_(pictures) {
     setObjectName(QStringLiteral("frmCardCounter"));
@@ -180,16 +184,32 @@ bool TfrmCardCounter::toggle() {
     if (repaintMainWindow) repaintMainWindow();
     RebuildGrid();
     RefreshIfPlaying();
-    if (!wasShown) show();
+    if (!wasShown) {
+        if (!placed_) placeBesideTable();
+        show();
+    }
     if (visibilityChanged) visibilityChanged(isVisible());
     return isVisible();
+}
+
+void TfrmCardCounter::placeBesideTable() {
+    placed_ = true;
+    auto* main = qobject_cast<QMainWindow*>(parentWidget());
+    const QWidget* table = main && main->centralWidget() ? main->centralWidget() : parentWidget();
+    if (!table) return;
+    // The top right corner of the table, where no menu, button or first row of piles lies.
+    const QPoint corner = table->mapToGlobal(QPoint(table->width(), 0));
+    move(std::max(0, corner.x() - frameGeometry().width() - 8), corner.y() + 8);
 }
 
 void TfrmCardCounter::LoadState() {
     const IniFile ini(configPath(state_.settings));
     const int left = ini.readInteger(kPreferenceSection, "CardCounter_Left", -1);
     const int top = ini.readInteger(kPreferenceSection, "CardCounter_Top", -1);
-    if (left > 0 && top > 0) move(left, top);
+    if (left > 0 && top > 0) {
+        move(left, top);
+        placed_ = true;
+    }
     mnuStock->setChecked(yes(ini, "CardCounter_Stock"));
     mnuTableau->setChecked(!mnuStock->isChecked() && yes(ini, "CardCounter_Tableau"));
     mnuInverted->setChecked(yes(ini, "CardCounter_Inverse"));

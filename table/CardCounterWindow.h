@@ -66,6 +66,8 @@ private:
     void drawCell(int code, CounterCell cell);
     void drawCells(const std::array<CounterCell, kCounterCells>& cells, bool all);
     void setHeightForDeck();
+    // Where the window first shows when no place of it was kept.
+    void placeBesideTable();
 
     EngineState& state_;
     const PictureSource& pictures_;
@@ -74,6 +76,7 @@ private:
     QImage grid_;
     std::array<CounterCell, kCounterCells> cells_{};
     int deckCards_ = -1;
+    bool placed_ = false;
 };
 
 }  // namespace tarvelle

@@ -37,9 +37,8 @@ TfrmCustomizeRules2::TfrmCustomizeRules2(EngineState& state, const QString& capt
     layout->addWidget(edtName_);
     layout->addWidget(new QLabel(uiText(s, str::AddedToCustomized), this));
     layout->addSpacing(6);
-    auto* note = new QLabel(uiText(s, str::NewGameForStatistics), this);
-    note->setWordWrap(true);
-    layout->addWidget(note);
+    // On one line, so that its last word does not hang alone above the game's name.
+    layout->addWidget(new QLabel(uiText(s, str::NewGameForStatistics), this));
     auto* lblGameName = new QLabel(gameName + QStringLiteral("."), this);
     lblGameName->setObjectName(QStringLiteral("lblGameName"));
     QFont bold = lblGameName->font();
@@ -60,6 +59,7 @@ TfrmCustomizeRules2::TfrmCustomizeRules2(EngineState& state, const QString& capt
     buttons->addWidget(cancel);
     buttons->addWidget(help);
     layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(ok, &QPushButton::clicked, this, &TfrmCustomizeRules2::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, [this] {

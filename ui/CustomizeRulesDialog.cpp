@@ -100,6 +100,7 @@ TfrmCustomizeRules::TfrmCustomizeRules(EngineState& state, QWidget* parent) : QD
     help->setObjectName(QStringLiteral("btnHelp"));
     for (QPushButton* b : {btnOK_, cancel, help}) buttons->addWidget(b);
     layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(btnOK_, &QPushButton::clicked, this, &TfrmCustomizeRules::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, [this] {
@@ -144,6 +145,12 @@ QWidget* TfrmCustomizeRules::buildStockPage() {
     spnRedealsNumber_ = spinButtons(edtRedealsNumber_, kFewestRedeals, kMostRedeals, "spnRedealsNumber", grpRedeals_);
     lblTotDeals_ = new QLabel(grpRedeals_);
     lblTotDeals_->setObjectName(QStringLiteral("lblTotDeals"));
+    // Room for the longest count, kept while the label is hidden, so the dialog never changes its size.
+    lblTotDeals_->setMinimumWidth(lblTotDeals_->fontMetrics().horizontalAdvance(
+        uiText(s, str::DealsInAllOpen) + QString::number(kMostDeals) + uiText(s, str::DealsInAllClose)));
+    QSizePolicy keepRoom = lblTotDeals_->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    lblTotDeals_->setSizePolicy(keepRoom);
     redeals->addWidget(rbtRedealsUnlimited_, 0, 0, 1, 4);
     redeals->addWidget(rbtRedealsSpecified_, 1, 0);
     redeals->addWidget(edtRedealsNumber_, 1, 1);
