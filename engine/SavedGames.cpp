@@ -1,6 +1,7 @@
 // Saving and opening games, holding and resuming them, and the snapshot position.
 #include "engine/SavedGames.h"
 
+#include <filesystem>
 #include <variant>
 
 #include "engine/Configuration.h"
@@ -241,6 +242,11 @@ bool holdGame(EngineState& state) {
 }
 
 bool resumeHeldGame(EngineState& state) {
+    // A hold cut short by a crash leaves its unfinished copy beside the held games: it goes.
+    std::error_code ec;
+    const std::filesystem::path data(files::nativePath(state.dataFolder() + "DATA"));
+    for (const auto& entry : std::filesystem::directory_iterator(data, ec))
+        if (entry.path().filename().string().starts_with(".Stat_e")) std::filesystem::remove(entry.path(), ec);
     for (int n = 0; n <= kLastHeld; ++n) {
         const std::string path = heldGamePath(state, n);
         if (!files::exists(path)) continue;

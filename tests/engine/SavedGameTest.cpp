@@ -464,10 +464,12 @@ TEST_F(SavedGames, ADamagedHeldGameIsPutAsideAndTheNextResumed) {
     ASSERT_TRUE(holdGame(s()));
     files::renameFile(heldGamePath(s(), 1), heldGamePath(s(), 2));
     engine.folder.write("DATA/Stat_e01.dat", "[S-0303]0000 damaged\r\n");
+    engine.folder.write("DATA/.Stat_e03.dat.x1Y2z3", "[S-0303]0000 half a hold");
     ASSERT_TRUE(resumeHeldGame(s()));
     EXPECT_EQ(s().settings.get(setting::GameNumber), "777");
     EXPECT_FALSE(files::exists(heldGamePath(s(), 1)));
     EXPECT_TRUE(files::exists(engine.folder.file("DATA/Stat_e01.bad")));
+    EXPECT_FALSE(files::exists(engine.folder.file("DATA/.Stat_e03.dat.x1Y2z3"))) << "what a crash left of a hold goes";
     EXPECT_FALSE(resumeHeldGame(s())) << "nothing more is held";
 }
 
