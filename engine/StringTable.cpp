@@ -231,6 +231,25 @@ constexpr Entry kEnglish[] = {
     {ExitProgram, "Exit Tarvelle?"},
     {AboutCaption, "About Tarvelle"},
 
+    {AddPlayer, "Add a player"},
+    {EditPlayer, "Edit a player"},
+
+    {SeriesWon, "Won"},
+    {SeriesLost, "Lost"},
+    {Current, "Current"},
+    {StreakWonMany, "won"},
+    {StreakLostMany, "lost"},
+    {StreakWonOne, "won"},
+    {StreakLostOne, "lost"},
+    {ColumnStatGame, "Game"},
+    {LogDate, "Date"},
+    {LogStart, "Start"},
+    {LogTime, "Time"},
+    {LogGame, "Game"},
+    {LogWonLost, "W/L"},
+    {LogScore, "Score"},
+    {LogPlayer, "Player"},
+
     {Won, "Won"},
     {Lost, "Lost"},
 };

@@ -234,6 +234,27 @@ enum Text : int {
     ExitProgram,
     AboutCaption,
 
+    // The players dialog.
+    AddPlayer = 1803,
+    EditPlayer,
+
+    // The statistics windows.
+    SeriesWon = 1905,
+    SeriesLost,
+    Current = 1909,
+    StreakWonMany = 1915,
+    StreakLostMany,
+    StreakWonOne,
+    StreakLostOne,
+    ColumnStatGame,
+    LogDate = 2001,
+    LogStart,
+    LogTime,
+    LogGame,
+    LogWonLost,
+    LogScore = 2007,
+    LogPlayer,
+
     // The words of the game records.
     Won = 2009,
     Lost = 2010,

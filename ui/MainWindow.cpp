@@ -30,9 +30,11 @@
 #include "table/LibraryPictures.h"
 #include "table/ResourceLibrary.h"
 #include "table/TablePainter.h"
+#include "table/WinningAnimation.h"
 #include "ui/DemoBar.h"
 #include "ui/DemoPlayer.h"
 #include "ui/GameChoice.h"
+#include "ui/RecordsCommands.h"
 #include "ui/GameActions.h"
 #include "ui/Glyphs.h"
 #include "ui/PauseScreen.h"
@@ -131,6 +133,20 @@ TfrmMain::TfrmMain(EngineState& state, QtHost& host, GameActions& actions, const
     demo_->repaintWindow = [this] { repaint(); };
     choice_ = new GameChoice(state_, actions_, library_, *this, this);
     choice_->connectMenu(menu_);
+    records_ = new RecordsCommands(state_, *choice_, this);
+    records_->connectMenu(menu_);
+    records_->newGameCommand = [this] {
+        mnuNewClick();
+        return state_.flags[Flag::InProgress];
+    };
+    records_->restartCommand = [this] {
+        mnuRestartGameClick();
+        return state_.flags[Flag::InProgress];
+    };
+    records_->refreshTitle = [this] { updateTitle(); };
+    choice_->setRecords(&records_->reader());
+    choice_->showStatistics = [this](int id, const QString& player) { records_->gameStatistics(id, player); };
+    choice_->showLog = [this] { return records_->logStatistics(); };
     connectCommands();
     host_.setHostWindow(this);
     host_.setWindow(this);
@@ -140,9 +156,7 @@ TfrmMain::TfrmMain(EngineState& state, QtHost& host, GameActions& actions, const
     menu_.mnuSnapshotPosition->setEnabled(false);
     menu_.mnuUndoToSnapshot->setEnabled(false);
     // Commands whose windows are not part of the program yet.
-    for (QAction* a : {menu_.mnuSave, menu_.mnuPlayers,
-                       menu_.mnuGameStatistics, menu_.mnuPlayersStatistics, menu_.mnuAllGamesStatistics,
-                       menu_.mnuLogStatistics, menu_.mnuHiScores, menu_.mnuOverallScore, menu_.mnuCustomize,
+    for (QAction* a : {menu_.mnuSave, menu_.mnuCustomize,
                        menu_.mnuCustomizeRules, menu_.mnuCardCounter, menu_.mnuTips,
                        menu_.popChangeCardSet, menu_.popChangeDeck, menu_.popChangeBackground, menu_.popCardCounter})
         a->setProperty("later", true);
@@ -151,7 +165,6 @@ TfrmMain::TfrmMain(EngineState& state, QtHost& host, GameActions& actions, const
     for (QMenu* pop : {menu_.popMain})
         for (QAction* a : pop->actions())
             if (a->property("later").toBool()) a->setEnabled(false);
-    for (ToolBarPanel* bar : {pnlTB_, pnlTB1_}) bar->button(ToolButton::Stat)->setEnabled(false);
     enableGameCommands(true);
 }
 
@@ -763,6 +776,7 @@ bool TfrmMain::closeQuery() {
         // The end of the game closes the window again once the animation is over.
         state_.flags.clear(Flag::WinningAnimation);
         closeRequested_ = true;
+        state_.exitAfterGame = true;
         return false;
     }
     bool allowed = true;
@@ -879,5 +893,12 @@ void TfrmMain::useLibraryGlyphs() {
         pnlTB1_->button(buttons[i])->setIcon(icon);
     }
 }
+
+void TfrmMain::runWinningAnimation() {
+    WinningAnimation animation(state_, *painter_, *table_);
+    animation.run(winningAnimationChoice(state_.settings));
+}
+
+void TfrmMain::showGameWon() { records_->showGameWon(); }
 
 }  // namespace tarvelle

@@ -24,6 +24,7 @@ class DemoBar;
 class DemoPlayer;
 class PauseScreen;
 class GameChoice;
+class RecordsCommands;
 class GameActions;
 class PointerInput;
 class PointerShapes;
@@ -82,6 +83,7 @@ public:
     bool autoplayOn() const;
     MainMenu& menu() { return menu_; }
     GameChoice& gameChoice() { return *choice_; }
+    RecordsCommands& recordsCommands() { return *records_; }
     TableWidget* table() const { return table_; }
     TablePainter& painter() const { return *painter_; }
     PointerInput* pointerInput() const { return pointer_.get(); }
@@ -114,6 +116,8 @@ public:
     void updateScrollExtent() override { scrollBarHandling(); }
     void hidePileSizeTip() override;
     void closeMainWindow() override { close(); }
+    void runWinningAnimation() override;
+    void showGameWon() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -163,6 +167,7 @@ private:
     QTimer* timer1_ = nullptr;
     std::unique_ptr<PointerInput> pointer_;
     GameChoice* choice_ = nullptr;
+    RecordsCommands* records_ = nullptr;
     std::unique_ptr<PauseScreen> pause_;
     std::unique_ptr<DemoPlayer> demo_;
 
