@@ -1,5 +1,8 @@
 // The child of the save kill test: plays Klondike at random and saves the game
-// to the same file after every action, until it is killed.
+// to the same file after every action, until it is killed. After its first
+// save it makes the ready file, so that the kill falls among the saves however
+// slowly the child started.
+#include <fstream>
 #include <random>
 #include <string>
 
@@ -14,7 +17,8 @@
 using namespace tarvelle;
 
 int main(int argc, char** argv) {
-    if (argc != 4) return 2;
+    if (argc != 5) return 2;
+    bool ready = false;
     HeadlessHost host;
     EngineState state(host, argv[1], argv[1]);
     if (!initialiseEngine(state)) return 2;
@@ -38,7 +42,9 @@ int main(int argc, char** argv) {
             if (pick == choices) undo(state, true);
             else if (pick < moves.size()) playerMove(state, moves[pick].card, moves[pick].key);
             else playerClick(state, clicks[pick - moves.size()]);
-            if (state.flags[Flag::InProgress] && saveGameTo(state, argv[2])) return 3;
+            if (!state.flags[Flag::InProgress]) continue;
+            if (saveGameTo(state, argv[2])) return 3;
+            if (!ready) ready = static_cast<bool>(std::ofstream(argv[4]));
         }
     }
 }

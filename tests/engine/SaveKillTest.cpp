@@ -27,15 +27,21 @@ TEST(SaveKillTest, ASaveKilledAtAnyMomentLeavesAFileThatOpens) {
     std::mt19937 random(20261213);
     const std::string folder = engine.folder.path();
     const std::string target = engine.folder.file("killed.gam");
+    const std::string ready = engine.folder.file("ready");
     std::string lastFile;
     int changed = 0;
     for (int round = 0; round < 30; ++round) {
         const std::string seed = std::to_string(round);
         char* argv[] = {const_cast<char*>(TARVELLE_SAVE_KILL_CHILD), const_cast<char*>(folder.c_str()),
-                        const_cast<char*>(target.c_str()), const_cast<char*>(seed.c_str()), nullptr};
+                        const_cast<char*>(target.c_str()), const_cast<char*>(seed.c_str()),
+                        const_cast<char*>(ready.c_str()), nullptr};
+        files::removeFile(ready);
         pid_t child = 0;
         ASSERT_EQ(posix_spawn(&child, TARVELLE_SAVE_KILL_CHILD, nullptr, nullptr, argv, environ), 0);
-        std::this_thread::sleep_for(std::chrono::microseconds(30000 + random() % 50000));
+        // The kill falls at a random moment among the child's saves, once it saves at all.
+        for (int wait = 0; wait < 2000 && !files::exists(ready); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 40000));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
