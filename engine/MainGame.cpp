@@ -185,21 +185,26 @@ std::optional<int> TMainGame::NextCustomGameId() const {
 
 std::optional<int> TMainGame::WriteCustomGame(std::string_view name, int turnedPerClick,
                                               int deals, int fillChoice) {
+    int base = parseInteger(settings_.get(setting::GameId)).value_or(-1);
+    if (base >= kFirstCustomGameId) base = CustomGameInfo(base).baseId;
+    if (base < 0) return std::nullopt;
     // A value that does not fit its field would be written as another, or as
     // asterisks that the game would silently play as its base game's value.
     const FillChoice fill = fillChoice >= 1 && fillChoice <= 3 ? static_cast<FillChoice>(fillChoice) : FillChoice::Unchanged;
     const auto text = overrideText({turnedPerClick, deals, fill});
     if (!text) return std::nullopt;
+    return AddCustomGame(name, base, *text);
+}
+
+std::optional<int> TMainGame::AddCustomGame(std::string_view name, int baseId, std::string_view overrideText) {
+    // Only rules that can be played are stored, whoever offers them.
+    if (overrideFault(overrideText)) return std::nullopt;
     auto id = NextCustomGameId();
     if (!id) {
         showInformation(host_, "No more customized games can be created: every game id from 8000 "
                                "to 9999 is in use.\rDelete a customized game first.");
         return std::nullopt;
     }
-    int base = parseInteger(settings_.get(setting::GameId)).value_or(-1);
-    if (base >= kFirstCustomGameId) base = CustomGameInfo(base).baseId;
-    if (base < 0) return std::nullopt;
-
     auto lines = readCustomLines();
     if (lines.empty()) lines.emplace_back(kCustomHeader);
     // A record cut short at the end of the file is completed first, so that
@@ -212,9 +217,9 @@ std::optional<int> TMainGame::WriteCustomGame(std::string_view name, int turnedP
     for (char& c : padded)
         if (c == '\r' || c == '\n') c = ' ';
     padded.resize(50, ' ');
-    head += padded + formatFixed(base, 4);
+    head += padded + formatFixed(baseId, 4);
     lines.push_back(head);
-    lines.push_back(*text);
+    lines.emplace_back(overrideText);
     for (int i = 2; i < kCustomRecordLines; ++i) lines.emplace_back();
     if (!files::replaceLines(customGamesPath(), lines)) {
         showError(host_, "Cannot write file:\r" + files::nativePath(customGamesPath()));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,12 @@ bool loadRuleTable(EngineState& state);
 
 // The message that refuses a customized game whose record cannot be played.
 std::string customGameFaultMessage(std::string_view name, std::string_view fault);
+
+// Loads the column of a built-in game into `rules`, with the override of a
+// customized game when one is given; the reason when the column cannot be read.
+// Nothing of the engine state changes.
+std::optional<std::string> readRulesOf(const EngineState& state, int baseId, const std::string* overrideText,
+                                       RuleTable& rules);
 
 // Applies the 7-character override of a customized game.
 void applyCustomOverride(RuleTable& rules, std::string_view overrideText);

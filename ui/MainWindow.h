@@ -27,6 +27,7 @@ class GameChoice;
 class RecordsCommands;
 class CustomGamesCommands;
 class TfrmCardCounter;
+class SavedGameCommands;
 class GameActions;
 class PointerInput;
 class PointerShapes;
@@ -88,6 +89,7 @@ public:
     bool autoplayOn() const;
     MainMenu& menu() { return menu_; }
     GameChoice& gameChoice() { return *choice_; }
+    SavedGameCommands& savedGames() { return *saved_; }
     RecordsCommands& recordsCommands() { return *records_; }
     CustomGamesCommands& customGames() { return *custom_; }
     TfrmCardCounter& cardCounter() { return *counter_; }
@@ -137,6 +139,8 @@ private:
     void buildClientArea();
     void connectCommands();
     void afterUndoOrRedo();
+    // A saved or held game came to the table: commands, title, panels and the table follow it.
+    void showOpenedGame();
     bool closeQuery();
     void closeHandler();
     void writeWindowState();
@@ -174,6 +178,7 @@ private:
     QTimer* timer1_ = nullptr;
     std::unique_ptr<PointerInput> pointer_;
     GameChoice* choice_ = nullptr;
+    SavedGameCommands* saved_ = nullptr;
     RecordsCommands* records_ = nullptr;
     CustomGamesCommands* custom_ = nullptr;
     TfrmCardCounter* counter_ = nullptr;
