@@ -7,7 +7,6 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -194,11 +193,9 @@ bool TfrmCardCounter::toggle() {
 
 void TfrmCardCounter::placeBesideTable() {
     placed_ = true;
-    auto* main = qobject_cast<QMainWindow*>(parentWidget());
-    const QWidget* table = main && main->centralWidget() ? main->centralWidget() : parentWidget();
-    if (!table) return;
-    // The top right corner of the table, where no menu, button or first row of piles lies.
-    const QPoint corner = table->mapToGlobal(QPoint(table->width(), 0));
+    if (!tableCorner) return;
+    // Below the top right corner of the table, clear of the menus, the buttons and the score.
+    const QPoint corner = tableCorner();
     move(std::max(0, corner.x() - frameGeometry().width() - 8), corner.y() + 8);
 }
 

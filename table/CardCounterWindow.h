@@ -57,6 +57,8 @@ public:
     // The main window ticks its Card counter item by this.
     std::function<void(bool shown)> visibilityChanged;
     std::function<void()> repaintMainWindow;
+    // The table's top right corner on the screen, where the window first shows.
+    std::function<QPoint()> tableCorner;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

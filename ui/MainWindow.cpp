@@ -158,6 +158,7 @@ TfrmMain::TfrmMain(EngineState& state, QtHost& host, GameActions& actions, const
     counter_ = new TfrmCardCounter(state_, *pictureSource_, this);
     counter_->visibilityChanged = [this](bool shown) { menu_.mnuCardCounter->setChecked(shown); };
     counter_->repaintMainWindow = [this] { repaint(); };
+    counter_->tableCorner = [this] { return table_->mapToGlobal(QPoint(table_->width(), 0)); };
     connect(menu_.mnuCardCounter, &QAction::triggered, counter_, [this] { counter_->toggle(); });
     connect(menu_.popCardCounter, &QAction::triggered, counter_, [this] { counter_->toggle(); });
     connect(menu_.mnuTips, &QAction::triggered, this, &TfrmMain::mnuTipsClick);

@@ -435,6 +435,26 @@ TEST_F(SavedCustomGames, ASavedCustomizedGameOpensWithItsOwnRules) {
     EXPECT_EQ(s().catalogue.CustomGames().size(), 2u);
 }
 
+TEST_F(SavedCustomGames, RulesCarriedOutOfRangeAreRefusedByName) {
+    customGames(record(8000, "Klondike Easy", 0, "001-011"));
+    ASSERT_TRUE(engine.deal(8000, "12"));
+    ASSERT_FALSE(saveGameTo(s(), path("custom.gam")));
+    auto lines = *files::readLines(path("custom.gam"));
+    const auto rules = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("[C-"); });
+    ASSERT_NE(rules, lines.end());
+    rules->replace(12, 3, "000");  // no card turned by a click on the stock
+    ASSERT_TRUE(files::replaceLines(path("custom.gam"), lines));
+    // Whether the file's game is still in GAM_CUST.DAT or must come back from the file.
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept ? "kept" : "deleted");
+        if (!kept) customGames("");
+        const LoadResult r = loadGame(s(), path("custom.gam"), LoadMode::Open);
+        EXPECT_EQ(r.outcome, LoadOutcome::Refused);
+        EXPECT_NE(r.reason.find("cannot be played: it deals 0 cards"), std::string::npos) << r.reason;
+        EXPECT_EQ(s().catalogue.CustomGames().size(), kept ? 1u : 0u) << "nothing is added for a game refused";
+    }
+}
+
 // --- Hold and resume ------------------------------------------------------------
 
 TEST_F(SavedGames, HoldingTakesTheNextFreeNumberAndResumingTheLowestFirst) {

@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 
 #include "engine/Configuration.h"
+#include "engine/SavedGames.h"
 #include "engine/Scoring.h"
 #include "engine/SettingsFields.h"
 #include "platform/Files.h"
@@ -321,6 +322,7 @@ private slots:
         // Deleted from the rules dialog: asked first, then gone with its records,
         // and the game selection window opens on a table with no game.
         dealGame(8000);
+        QVERIFY(!saveGameTo(state(), folder->file("long.gam")));
         run->host.messages.clear();
         whenShown<TfrmOpenGame>([](TfrmOpenGame& w) {
             QTreeWidgetItem* category = w.categoryItem(category::Customized);
@@ -342,6 +344,16 @@ private slots:
         // The next game made takes the free id and starts with no record of the old one.
         QVERIFY(state().catalogue.GameName(8000).empty());
         QCOMPARE(IniFile(folder->file("DATA/CFG.DAT")).readString(kPreferenceSection, "Game", "none"), std::string("none"));
+
+        // A game made afterwards takes the freed id; the saved game carries its
+        // own rules and comes back as the game it was, beside the new one.
+        dealGame(0);
+        QCOMPARE(state().catalogue.WriteCustomGame("Short Klondike", 3, 1, 2), std::optional<int>(8000));
+        QCOMPARE(loadGame(state(), folder->file("long.gam"), LoadMode::Open).outcome, LoadOutcome::Loaded);
+        QCOMPARE(currentGame(), 8001);
+        QCOMPARE(state().settings.get(setting::GameName), std::string("Long Klondike"));
+        QCOMPARE(state().rules[rule::Deals], 999);
+        QCOMPARE(state().catalogue.CustomGameInfo(8000).overrideText, std::string("0030012"));
     }
 
     // A record that cannot be played is refused by name before the game on the table is given up.
