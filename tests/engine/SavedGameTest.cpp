@@ -473,6 +473,38 @@ TEST_F(SavedGames, ADamagedHeldGameIsPutAsideAndTheNextResumed) {
     EXPECT_FALSE(resumeHeldGame(s())) << "nothing more is held";
 }
 
+TEST_F(SavedGames, AGameTooWideForTheScreenIsNotOpenedAndItsHeldFileWaits) {
+    // FreeCell marked as a game that wants a screen at least 650 pixels wide.
+    auto games = s().catalogue.gameList();
+    const auto wide = std::find_if(games.begin(), games.end(), [](const auto& g) { return g.id() == 1; });
+    ASSERT_NE(wide, games.end());
+    wide->line[8] = '1';
+    s().catalogue.setGameList(games);
+    ASSERT_TRUE(wide->needsWideScreen());
+    ASSERT_TRUE(engine.deal(wide->id(), "5"));
+    ASSERT_TRUE(holdGame(s()));
+    playSomeKlondike();
+    ASSERT_TRUE(holdGame(s()));
+    ASSERT_TRUE(engine.deal(0, "9"));
+    const Kept before = keptOf(s());
+
+    engine.host.screenInfo.width = 640;
+    engine.host.messages.clear();
+    EXPECT_EQ(loadGame(s(), heldGamePath(s(), 1), LoadMode::Open).outcome, LoadOutcome::Refused);
+    ASSERT_EQ(engine.host.messages.size(), 1u) << "no quit question for a game that cannot be played";
+    EXPECT_NE(engine.host.messages[0].text.find("You can't play: " + wide->name()), std::string::npos);
+    EXPECT_EQ(keptOf(s()), before);
+
+    // At the start the held game that fits is resumed; the other waits for a wider screen.
+    ASSERT_TRUE(resumeHeldGame(s()));
+    EXPECT_EQ(s().settings.get(setting::GameNumber), "777");
+    EXPECT_TRUE(files::exists(heldGamePath(s(), 1)));
+    engine.host.screenInfo.width = 800;
+    ASSERT_TRUE(resumeHeldGame(s()));
+    EXPECT_EQ(s().settings.get(setting::GameName), wide->name());
+    EXPECT_FALSE(files::exists(heldGamePath(s(), 1)));
+}
+
 TEST_F(SavedGames, WithEveryHoldNumberTakenTheGameIsNotHeld) {
     playSomeKlondike();
     for (int n = 1; n <= 99; ++n) engine.folder.write("DATA/Stat_e" + formatFixed(n, 2) + ".dat", "x");
