@@ -439,10 +439,13 @@ TEST_F(SavedCustomGames, ASavedCustomizedGameOpensWithItsOwnRules) {
 
 TEST_F(SavedGames, HoldingTakesTheNextFreeNumberAndResumingTheLowestFirst) {
     playSomeKlondike();
+    ASSERT_TRUE(takeSnapshot(s()));
+    const std::string snapshot = s().settings.get(setting::SnapshotFile);
     const Kept first = keptOf(s());
     ASSERT_TRUE(holdGame(s()));
     EXPECT_TRUE(files::exists(heldGamePath(s(), 1)));
     EXPECT_FALSE(s().flags[Flag::InProgress]);
+    EXPECT_FALSE(files::exists(snapshot)) << "the held game's snapshot goes with it";
     EXPECT_EQ(records.losses + records.wins, 0) << "a held game is no result";
 
     ASSERT_TRUE(engine.deal(1, "77"));
