@@ -4,8 +4,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTreeView>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/Configuration.h"
@@ -41,6 +45,16 @@ QFileDialog* SavedGameCommands::makeDialog(bool saving) {
     dialog->setDefaultSuffix(QStringLiteral("gam"));
     dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // Wide enough, where the screen allows, that a file's size, type and date show whole.
+    const QRect screen = window_->screen()->availableGeometry();
+    dialog->resize(std::min(840, screen.width() - 40), std::min(520, screen.height() - 100));
+    if (auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = list->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
     return dialog;
 }
 

@@ -22,6 +22,7 @@
 #include "tests/ui/ShownWindow.h"
 #include "ui/EngineActions.h"
 #include "ui/GameChoice.h"
+#include "ui/HelpWindow.h"
 #include "ui/HoldAndExitWindow.h"
 #include "ui/MainMenu.h"
 #include "ui/MainWindow.h"
@@ -212,9 +213,13 @@ private slots:
             // Esc does nothing: no button is the cancel button.
             QTest::keyClick(&w, Qt::Key_Escape);
             QVERIFY(w.isVisible());
+            w.helpButton()->click();
             w.cancelButton()->click();
         });
         QVERIFY(!run->window.close());
+        // "?" opened the window's own help page.
+        QCOMPARE(run->window.gameChoice().helpWindow().currentTopic(), TfrmHoldAndExit::kHelpTopic);
+        QVERIFY(run->host.messages.empty());
         QVERIFY(run->window.isVisible());
         QVERIFY(s().flags[Flag::InProgress]);
 
