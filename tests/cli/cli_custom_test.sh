@@ -21,13 +21,14 @@ record() {
     i=2; while [ $i -lt 30 ]; do printf '\r\n'; i=$((i + 1)); done
 }
 mkdir -p "$dir/DATA"
+builtIn=$("$cli" games | wc -l | tr -d ' ')
 { printf '[R-0301]\r\n'; record 8001 "Slow Klondike" 0000 "003-011"; record 8000 "Tight FreeCell" 0001 "0010013"; } \
     > "$dir/DATA/GAM_CUST.DAT"
 
 games=$("$cli" games)
 check "built-in games first, then the customized ones by id" "8000	Tight FreeCell
 8001	Slow Klondike" "$(printf '%s\n' "$games" | tail -n 2)"
-check "every game listed" "38" "$(printf '%s\n' "$games" | wc -l | tr -d ' ')"
+check "every game listed" "$((builtIn + 2))" "$(printf '%s\n' "$games" | wc -l | tr -d ' ')"
 
 check "a customized game deals its base game's table" "$("$cli" deal 0 777)" "$("$cli" deal 8001 777)"
 check "three cards a click" "ok
