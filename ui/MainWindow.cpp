@@ -180,14 +180,14 @@ void TfrmMain::buildClientArea() {
     client_->setObjectName(QStringLiteral("clientArea"));
     setCentralWidget(client_);
     client_->installEventFilter(this);
-    pnlTB_ = new ToolBarPanel(true, client_);
-    pnlTB1_ = new ToolBarPanel(false, client_);
+    pnlTB_ = new ToolBarPanel(true, languageBase(state_.settings), client_);
+    pnlTB1_ = new ToolBarPanel(false, languageBase(state_.settings), client_);
     pnlTempo_ = makePanel(client_, "pnlTempo", uiText(state_.settings, str::TimePanel), lblTempo_, "lblTempo");
     pnlScore_ = makePanel(client_, "pnlScore", uiText(state_.settings, str::ScorePanel), lblScore_, "lblScore");
     pnlLineaGrigia_ = makeLine(client_, "pnlLineaGrigia", QColor(128, 128, 128));
     pnlLineaNera_ = makeLine(client_, "pnlLineaNera", Qt::black);
     pnlLineUpDemo_ = makeLine(client_, "pnlLineUpDemo", QColor(160, 160, 160));
-    pnlDemo_ = new DemoBar(client_);
+    pnlDemo_ = new DemoBar(languageBase(state_.settings), client_);
     pnlDemo_->hide();
     pnlLineUpDemo_->hide();
     pnlDemo_->goTo = [this](int from, int to) { demo_->goTo(from, to); };
@@ -718,7 +718,7 @@ bool TfrmMain::autoplayOn() const { return menu_.mnuAutoPlay->isChecked(); }
 void TfrmMain::mnuAboutClick() {
     playSound(state_, "About", setting::SoundsAbout);
     QMessageBox::about(this, uiText(state_.settings, str::AboutCaption),
-                       QStringLiteral("<b>Tarvelle</b> 4.50<br>A collection of patience card games."));
+                       QStringLiteral("<b>Tarvelle</b> 4.50<br>") + uiText(state_.settings, str::AboutText));
 }
 
 bool TfrmMain::paused() const { return menu_.mnuPause->isChecked(); }
@@ -732,11 +732,12 @@ void TfrmMain::firstActivation() {
     if (!state_.flags[Flag::FirstActivationPending]) return;
     updateTitle();
     repaint();
+    choice_->buildFavouritesMenu();
     state_.flags.clear(Flag::FirstActivationPending);
     migrateHiScoreFile(state_);
-    // The game held at the last exit; without one, the game selection window or the game played last.
-    if (saved_->resumeHeld()) choice_->buildFavouritesMenu();
-    else choice_->startUp();
+    // The game held at the last exit goes on; without one the player chooses
+    // the game, the one played last selected in its category.
+    if (!saved_->resumeHeld()) choice_->openGame();
 }
 
 void TfrmMain::changeEvent(QEvent* event) {
