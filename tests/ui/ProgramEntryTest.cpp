@@ -106,6 +106,7 @@ private slots:
         folder.write("DATA/STAT_SCR.DAT", "[Version]\r\nVersion=0200\r\n[0000]\r\n01-01=000120\r\n");
         QVERIFY(QFile::copy(QStringLiteral(TARVELLE_PROGRAM_DIR "/TAR.RGF"), QString::fromStdString(folder.file("TAR.RGF"))));
         Program program(folder.path(), folder.path());
+        testing::TakeTheOfferedGame answer;
         QVERIFY(program.start(false));
         QVERIFY(!QFile::exists(QString::fromStdString(folder.file("DATA/rpl7F3A.tmp"))));
         QTRY_VERIFY(program.state().flags[Flag::InProgress]);
