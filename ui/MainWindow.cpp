@@ -736,8 +736,11 @@ void TfrmMain::firstActivation() {
     state_.flags.clear(Flag::FirstActivationPending);
     migrateHiScoreFile(state_);
     // The game held at the last exit goes on; without one the player chooses
-    // the game, the one played last selected in its category.
-    if (!saved_->resumeHeld()) choice_->openGame();
+    // the game, the one played last selected in its category, over the empty table.
+    if (saved_->resumeHeld()) return;
+    table_->clearTable();
+    table_->update();
+    choice_->openGame();
 }
 
 void TfrmMain::changeEvent(QEvent* event) {
