@@ -143,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RedealTheTableau,
                                            RedealCase{2, {{3, 5}, {2, 4}, {1, 6}}},
                                            RedealCase{6, {{3, 2}, {1, 5}, {4, 6}}},
                                            RedealCase{7, {{2, 1}, {4, 3}, {6, 5}}},
-                                           RedealCase{4, {{}, {}, {}}}),
+                                           RedealCase{4, {{}, {}, {}}},
+                                           RedealCase{5, {{}, {}, {}}}),
                          [](const auto& info) { return "Kind" + std::to_string(info.param.kind); });
 
 // Kind 8 keeps the run from a two at the bottom of each pile and deals the
@@ -193,8 +194,14 @@ TEST(StockOfTheCollection, APressOnTheEmptyStockRedealsTheTableau) {
         EXPECT_EQ(s.catalogue.dealsMade(), 2);
         EXPECT_FALSE(s.piles == dealt);
         EXPECT_EQ(cardsOnTable(s), cards);
-        while (s.rules[rule::Deals] == -1 || s.catalogue.dealsMade() < s.rules[rule::Deals])
-            ASSERT_TRUE(playerClick(s, "Mazzo"));
+        // Unlimited redeals never run out: a few more presses must each redeal.
+        if (s.rules[rule::Deals] == -1) {
+            for (int press = 0; press < 5; ++press) ASSERT_TRUE(playerClick(s, "Mazzo"));
+            EXPECT_EQ(s.catalogue.dealsMade(), 7);
+            EXPECT_EQ(cardsOnTable(s), cards);
+            continue;
+        }
+        while (s.catalogue.dealsMade() < s.rules[rule::Deals]) ASSERT_TRUE(playerClick(s, "Mazzo"));
         EXPECT_FALSE(playerClick(s, "Mazzo"));
     }
     EXPECT_GE(games, 2);
