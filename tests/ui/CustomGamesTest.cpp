@@ -131,8 +131,7 @@ private slots:
         folder->write("DATA/CFG.DAT", kSettings);
         run = std::make_unique<Run>(*folder, *library);
         QVERIFY(testing::showStartedWindow(run->window, state(), QSize(1000, 740)));
-        state().flags.set(Flag::FirstActivationPending);
-        run->window.firstActivation();
+        testing::firstActivation(run->window, state());
         QCOMPARE(currentGame(), 0);
     }
     void cleanup() { run.reset(); }

@@ -82,8 +82,7 @@ class SmallWindowsTest : public QObject {
     void start() {
         run = std::make_unique<Run>(*folder, *library);
         QVERIFY(testing::showStartedWindow(run->window, state(), QSize(1000, 740)));
-        state().flags.set(Flag::FirstActivationPending);
-        run->window.firstActivation();
+        testing::firstActivation(run->window, state());
     }
     CounterCell cell(int code) { return counter().cells()[static_cast<size_t>(code - 1)]; }
     // The cell as drawn in the grid picture is the library's picture of its state.
