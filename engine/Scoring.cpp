@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/EndOfGame.h"
+#include "engine/Memory.h"
 #include "engine/SettingsFields.h"
 
 namespace tarvelle {
@@ -113,7 +114,14 @@ std::optional<int> highestReachableScore(const RuleTable& r) {
     const int n = r[rule::DeckCards], jokers = r[rule::Jokers], offset = 5 * r[rule::ScoreOffset];
     const int pairs = n / 2;
     switch (r[rule::GameKind]) {
-        case 9: return std::nullopt;
+        // The grid of five rows and five columns: four royal flushes in the
+        // rows, the fifth row a straight flush, every column four of a kind.
+        // Without its 25 piles the grid has no rows to score.
+        case 9:
+            if (r.tableauPiles() != 25) return std::nullopt;
+            return 4 * 100 + 75 + 5 * 50;
+        // The row ends with one card: the others went to the second waste pile.
+        case 19: return offset - n - 5 * jokers + 5 * (n + jokers - 1);
         // Every row a run from two to king, one row per suit at most.
         case 32: return offset - n + 5 * 12 * std::min(r.tableauPiles(), n / 13);
         case 34: return -n + 10 * r.tableauPiles();
@@ -141,6 +149,12 @@ bool winTest(const EngineState& state) {
     const int kind = state.rules[rule::GameKind];
     switch (kind) {
         case 9: return allTableau(state, [](const std::string& p) { return cardsIn(p) >= 1; });
+        // The row of the accordion is won down to its last card.
+        case 19: {
+            int cards = 0;
+            for (int k = 0; k < state.rules.tableauPiles(); ++k) cards += cardsIn(tableau(state, k));
+            return state.piles.stock().empty() && state.piles.waste().empty() && cards == 1;
+        }
         case 21:
         case 22: return state.piles.stock().empty() && cardsIn(tableau(state, 0)) <= 4;
         case 27: return allTableau(state, [](const std::string& p) { return cardsIn(p) == 1; });
@@ -172,7 +186,7 @@ std::optional<int> scoreOf(const EngineState& state) {
         case 32: return gapsScore(state);
         case 34: return placedPilesScore(state);
         case 35: return -n + 10 * secondWaste;
-        case 36: return 15 * c.matches - 52 - c.misses;
+        case 36: return 15 * memoryMatches(state) - 52 - c.misses;
         case 37: return -52 - 2 * c.misses + 10 * (secondWaste / 2);
         case 39: return -52 - c.misses + 7 * (secondWaste / 2);
         case 38: return -n + 10 * c.matches;
