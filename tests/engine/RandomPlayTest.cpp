@@ -28,15 +28,19 @@ Played playAtRandom(EngineState& s, std::mt19937& random, const std::vector<int>
     for (; played.actions < kMovesPerGame; ++played.actions) {
         const auto moves = legalMoves(s);
         const auto clicks = legalClicks(s);
-        const size_t choices = moves.size() + clicks.size();
+        const auto selects = legalSelects(s);
+        const size_t choices = moves.size() + clicks.size() + selects.size();
         if (choices == 0) break;
         const size_t pick = std::uniform_int_distribution<size_t>(0, choices - 1)(random);
         if (pick < moves.size()) {
             const LegalMove& m = moves[pick];
             EXPECT_TRUE(playerMove(s, m.card, m.key)) << game << ": move " << codeText(m.card) << " " << m.key;
-        } else {
+        } else if (pick < moves.size() + clicks.size()) {
             const std::string& key = clicks[pick - moves.size()];
             EXPECT_TRUE(playerClick(s, key)) << game << ": click " << key;
+        } else {
+            const int card = selects[pick - moves.size() - clicks.size()];
+            EXPECT_TRUE(playerSelect(s, card)) << game << ": select " << codeText(card);
         }
         const auto cards = cardsOnTable(s);
         EXPECT_EQ(cards, deck) << game << ": the cards changed after action " << played.actions;
@@ -70,7 +74,9 @@ TEST(RandomPlay, EveryGameKeepsItsCardsAndUndoesBackToTheDeal) {
         if (::testing::Test::HasFailure()) return;
         const TableSnapshot last = buildSnapshot(s);
         const int steps = s.undoLog.stepCount();
-        EXPECT_TRUE(played.actions == kMovesPerGame || played.ended || legalMoves(s).empty()) << game;
+        EXPECT_TRUE(played.actions == kMovesPerGame || played.ended ||
+                    (legalMoves(s).empty() && legalClicks(s).empty() && legalSelects(s).empty()))
+            << game;
 
         for (int i = 0; i < steps; ++i) ASSERT_TRUE(undo(s, true)) << game << ": undo " << i;
         EXPECT_EQ(buildSnapshot(s), dealt) << game << ": undoing every step is not the deal";

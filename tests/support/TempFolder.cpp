@@ -11,6 +11,7 @@
 
 #include "engine/Dealing.h"
 #include "engine/EngineInit.h"
+#include "engine/Selection.h"
 #include "engine/SettingsFields.h"
 #include "engine/Table.h"
 #include "platform/Files.h"
@@ -69,6 +70,10 @@ std::vector<int> cardsOnTable(const EngineState& s) {
     std::vector<int> cards;
     for (int line = 0; line < kSnapshotLines; ++line) {
         const PileRef slot = snapshotSlot(line);
+        // The selection of a selection game and the turned run of game kind 36
+        // name cards that lie elsewhere on the table.
+        if (keepsSelection(s.rules) && slot == PileRef{Collection::Foundations, 0}) continue;
+        if (s.rules[rule::GameKind] == 36 && slot == PileRef{Collection::Reserves, 0}) continue;
         for (int code : codesOf(*s.piles.pile(slot.collection, slot.slot)))
             if (code != kGap) cards.push_back(code);
     }

@@ -130,6 +130,14 @@ class PlayThroughTest : public QObject {
     void play(const PlayerAction& action, const QString& game) {
         const QString what = game + ": " + QString::fromStdString(testing::actionText(action));
         QVERIFY2(testing::applyAction(*engine->state, action), qPrintable(what + ": the engine refuses it"));
+        if (action.kind == PlayerAction::Kind::Select) {
+            const auto at = pointOn(action.card);
+            QVERIFY2(at, qPrintable(what + ": the card is nowhere to be pressed"));
+            click(*at);
+            QVERIFY2(messages.isEmpty(), qPrintable(what + ": the window said " + messages.join(" / ")));
+            QVERIFY2(tableText(*state) == tableText(*engine->state), qPrintable(what + ": the window's table differs"));
+            return;
+        }
         const PileRef pile = *parsePileKey(action.key);
         if (action.kind == PlayerAction::Kind::Move) {
             drag(action.card, pile, what);
