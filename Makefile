@@ -1,30 +1,42 @@
-# The two set-up commands: `make run` and `make test`. Each installs what is
-# missing, configures and builds; the build tree is build/ (build-asan/ for the
-# sanitizer build).
-BUILD := build
-JOBS  := $(shell nproc 2>/dev/null || echo 2)
+# The set-up commands: `make run` and `make test`. Each installs what is
+# missing, configures and builds. The build trees:
+#   build/          Debug, warnings are errors: the developers' tree, where the tests run
+#   build-release/  Release as players get it, warnings are errors too: `make test`
+#                   builds it so that an optimised build never breaks unseen; benchmarks run here
+#   build-asan/     the sanitizer build of `make sanitize`
+BUILD   := build
+RELEASE := build-release
+JOBS    := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test bench sanitize clean
+.PHONY: all deps configure build release run test bench sanitize clean
 
 all: build
 
 deps:
 	@sh tools/install-deps.sh
 
+# A tree of another build type (an older build/) is configured anew.
 configure: deps
-	@test -f $(BUILD)/build.ninja || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@grep -qs '^CMAKE_BUILD_TYPE:STRING=Debug$$' $(BUILD)/CMakeCache.txt && test -f $(BUILD)/build.ninja || \
+	  cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVELLE_WERROR=ON
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
+
+release: deps
+	@test -f $(RELEASE)/build.ninja || \
+	  cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVELLE_WERROR=ON
+	cmake --build $(RELEASE) -j $(JOBS)
 
 run: build
 	$(BUILD)/bin/tarvelle
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory release
 
-bench: build
-	@for b in $(BUILD)/bin/bench-*; do echo "== $$b"; $$b; done
+bench: release
+	@for b in $(RELEASE)/bin/bench-*; do echo "== $$b"; $$b; done
 
 # Address and undefined-behaviour sanitizers over the headless tests.
 sanitize: deps
@@ -33,4 +45,4 @@ sanitize: deps
 	cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -L headless
 
 clean:
-	rm -rf $(BUILD) build-asan
+	rm -rf $(BUILD) $(RELEASE) build-asan

@@ -26,9 +26,11 @@ public:
     ScreenInfo screen() const override { return screenInfo; }
     std::uint32_t tickCount() const override { return ticks; }
     LocalTime localTime() const override { return time; }
+    void showMemoryGameResult(const MemoryGameResult& result) override { memoryResults.push_back(result); }
 
     // What the host was shown, oldest first.
     std::vector<Shown> messages;
+    std::vector<MemoryGameResult> memoryResults;
     int beeps = 0;
     // Questions are answered Yes or OK when true, No or Cancel when false.
     bool agree = true;

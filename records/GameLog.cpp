@@ -3,7 +3,6 @@
 #include "records/GameLog.h"
 
 #include <algorithm>
-#include <map>
 
 #include "engine/EngineState.h"
 #include "engine/SettingsFields.h"
@@ -102,34 +101,6 @@ void recordGameInLog(EngineState& state, bool won, int playingSeconds, const Loc
     if (!content.empty() && content.back() != '\n') content += "\r\n";
     content += formatLogLine(e) + "\r\n";
     log.replace(content);
-}
-
-std::vector<LogEntry> lostGames(const std::vector<LogEntry>& log, int gameId) {
-    // Keys sort a number's records won first, then by player, date and time.
-    std::vector<std::pair<std::string, const LogEntry*>> keyed;
-    for (const LogEntry& e : log) {
-        if (e.gameId != gameId) continue;
-        std::string number = e.gameNumber;
-        if (number.size() < 13) number.insert(0, 13 - number.size(), '0');
-        keyed.emplace_back(fitted(number, 13) + (e.won ? "01" : "02") + fitted(e.player, 30) + fitted(e.date, 8) +
-                               fitted(e.time, 8),
-                           &e);
-    }
-    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<const LogEntry*> kept;
-    for (size_t i = 0; i < keyed.size();) {
-        const std::string number = keyed[i].first.substr(0, 13);
-        size_t j = i;
-        while (j < keyed.size() && keyed[j].first.compare(0, 13, number) == 0) ++j;
-        if (!keyed[i].second->won) kept.push_back(keyed[i].second);
-        i = j;
-    }
-    std::stable_sort(kept.begin(), kept.end(), [](const LogEntry* a, const LogEntry* b) {
-        return a->date + a->time > b->date + b->time;
-    });
-    std::vector<LogEntry> out;
-    for (const LogEntry* e : kept) out.push_back(*e);
-    return out;
 }
 
 }  // namespace tarvelle

@@ -43,8 +43,4 @@ std::vector<LogEntry> readGameLog(const std::string& path);
 void recordGameInLog(EngineState& state, bool won, int playingSeconds, const LocalTime& endTime,
                      const LocalTime& endDate);
 
-// The game numbers of a game that were lost and never won, one entry per
-// number (the first by player, date and time), the newest first.
-std::vector<LogEntry> lostGames(const std::vector<LogEntry>& log, int gameId);
-
 }  // namespace tarvelle

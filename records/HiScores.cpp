@@ -225,7 +225,9 @@ void clearHiScores(EngineState& state, OverallScore& overall, const std::vector<
 
 void clearAllHiScores(EngineState& state) {
     const RecordsFiles paths(state.settings);
-    SectionFile(paths.hiScores(), &state.host).replace("[Version]\r\nVersion=0300\r\n\r\n[Clear scores]\r\nCleared=Y\r\n");
+    // The file is replaced, never deleted first: a stop between the two would lose the mark.
+    if (files::exists(paths.hiScores()))
+        SectionFile(paths.hiScores(), &state.host).replace("[Version]\r\nVersion=0300\r\n\r\n[Clear scores]\r\nCleared=Y\r\n");
     files::removeFile(paths.overall());
 }
 

@@ -38,6 +38,9 @@ TfrmOpenGame& GameChoice::openGameWindow() {
         openGame_->showRules = [this](int id, const QString& name) { showRules(id, name); };
         openGame_->editFavourites = [this] { favouriteGames(); };
         openGame_->showHelp = [this](int topic) { showHelpTopic(topic); };
+        openGame_->showStatistics = [this](int id, const QString& player) {
+            if (showStatistics) showStatistics(id, player);
+        };
     }
     return *openGame_;
 }
@@ -94,6 +97,7 @@ void GameChoice::selectGameNumber() {
         switcher_.playGameNumber(number, id, name);
     };
     dialog.showHelp = [this](int topic) { showHelpTopic(topic); };
+    dialog.showLog = [this] { return showLog && showLog(); };
     dialog.exec();
 }
 

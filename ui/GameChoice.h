@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 #include <memory>
 
 #include "engine/EngineState.h"
@@ -46,6 +47,10 @@ public:
     void gameInformation();
     // The Game menu's submenu: the games played last, then the favourites.
     void buildFavouritesMenu();
+
+    // The statistics windows that the Open a game window and the game number dialog open.
+    std::function<void(int id, const QString& player)> showStatistics;
+    std::function<bool()> showLog;
 
     // The records of finished games that the windows read; none until the records supply them.
     void setRecords(const RecordsReader* records) { records_ = records ? records : &noRecords_; }

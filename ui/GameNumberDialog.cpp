@@ -97,8 +97,9 @@ TfrmSelectGameNumber::TfrmSelectGameNumber(EngineState& state, const RecordsRead
     cancel->setObjectName(QStringLiteral("btnCancel"));
     auto* log = new QPushButton(uiText(s, str::LogButton), this);
     log->setObjectName(QStringLiteral("btnLog"));
-    // The log view comes with the statistics windows.
-    log->setEnabled(false);
+    connect(log, &QPushButton::clicked, this, [this] {
+        if (showLog && showLog()) QDialog::done(QDialog::Accepted);
+    });
     auto* help = new QPushButton(uiText(s, str::HelpButton), this);
     help->setObjectName(QStringLiteral("btnHelp"));
     auto* buttons = new QHBoxLayout;

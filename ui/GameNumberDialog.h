@@ -23,6 +23,8 @@ public:
     // Called with the 13-digit number, the game id and its name when OK chose a deal.
     std::function<void(const std::string& number, int id, const std::string& name)> play;
     std::function<void(int topic)> showHelp;
+    // The log view of the statistics; true when a game was started from it.
+    std::function<bool()> showLog;
 
     QTabWidget* pages() const { return pages_; }
     QComboBox* numbers() const { return cboNumbers_; }

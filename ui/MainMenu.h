@@ -40,7 +40,8 @@ struct MainMenu {
 
     // Builds everything; the demo command lives on the window itself, out of
     // the menu, so that its shortcut works while the item is not shown.
-    void build(QMenuBar* bar, QWidget* window);
+    // The captions come from the string table of the language base.
+    void build(QMenuBar* bar, QWidget* window, int languageBase);
     // The menu captions that carry "[Program]" get the product name.
     void nameProduct(const QString& product);
 };

@@ -30,14 +30,19 @@
 #include "table/LibraryPictures.h"
 #include "table/ResourceLibrary.h"
 #include "table/TablePainter.h"
+#include "table/WinningAnimation.h"
 #include "ui/DemoBar.h"
+#include "ui/DemoPlayer.h"
 #include "ui/GameChoice.h"
+#include "ui/RecordsCommands.h"
 #include "ui/GameActions.h"
 #include "ui/Glyphs.h"
+#include "ui/PauseScreen.h"
 #include "ui/PointerInput.h"
 #include "ui/Pointers.h"
 #include "ui/TableWidget.h"
 #include "ui/TopBand.h"
+#include "ui/UiText.h"
 
 namespace tarvelle {
 
@@ -94,31 +99,6 @@ QString clockLabel(const std::string& text) {
     return label;
 }
 
-// Swallows a key or a press anywhere in the program and ends the pause with it.
-class PauseFilter : public QObject {
-public:
-    explicit PauseFilter(QAction* pause) : pause_(pause) {}
-    bool eventFilter(QObject*, QEvent* e) override {
-        switch (e->type()) {
-            case QEvent::KeyPress:
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::NonClientAreaMouseButtonPress:
-                pause_->setChecked(false);
-                return true;
-            case QEvent::KeyRelease:
-            case QEvent::MouseButtonRelease:
-            case QEvent::ShortcutOverride:
-                return true;
-            default:
-                return false;
-        }
-    }
-
-private:
-    QAction* pause_;
-};
-
 }  // namespace
 
 TfrmMain::TfrmMain(EngineState& state, QtHost& host, GameActions& actions, const ResourceLibrary& library,
@@ -136,23 +116,47 @@ TfrmMain::TfrmMain(EngineState& state, QtHost& host, GameActions& actions, const
     const ScreenInfo screen = host_.screen();
     painter_->setDevicePixelRatio(devicePixelRatioF());
     painter_->setScreenSize(screen.width, screen.height);
-    menu_.build(menuBar(), this);
+    menu_.build(menuBar(), this, languageBase(state_.settings));
     buildClientArea();
     useLibraryGlyphs();
+    // The commands that live in their own files, wired to the menu below.
+    pause_ = std::make_unique<PauseScreen>(state_, host_, *table_, *painter_, library_, menu_.mnuPause);
+    pause_->repaintWholeTable = [this] { repaintWholeTable(); };
+    pause_->refreshClock = [this] { refreshTimeLabel(); };
+    pause_->windowClosed = [this] { return closed_; };
+    demo_ = std::make_unique<DemoPlayer>(state_, host_, actions_, *table_, *pnlDemo_, menu_.mnuDemo);
+    demo_->quitConfirmation = [this] { return quitConfirmation(); };
+    demo_->layOutTopBand = [this] { layOutTopBand(); };
+    demo_->showScore = [this] { showScore(); };
+    demo_->commandsChanged = [this] { commandsChanged(); };
+    demo_->refreshClock = [this] { refreshTimeLabel(); };
+    demo_->repaintWindow = [this] { repaint(); };
     choice_ = new GameChoice(state_, actions_, library_, *this, this);
     choice_->connectMenu(menu_);
+    records_ = new RecordsCommands(state_, *choice_, this);
+    records_->connectMenu(menu_);
+    records_->newGameCommand = [this] {
+        mnuNewClick();
+        return state_.flags[Flag::InProgress];
+    };
+    records_->restartCommand = [this] {
+        mnuRestartGameClick();
+        return state_.flags[Flag::InProgress];
+    };
+    records_->refreshTitle = [this] { updateTitle(); };
+    choice_->setRecords(&records_->reader());
+    choice_->showStatistics = [this](int id, const QString& player) { records_->gameStatistics(id, player); };
+    choice_->showLog = [this] { return records_->logStatistics(); };
     connectCommands();
     host_.setHostWindow(this);
     host_.setWindow(this);
     // The clock label starts at zero time.
     lblTempo_->setText(clockLabel(clockText(0)));
-    menu_.nameProduct(QStringLiteral("Tarvelle"));
+    menu_.nameProduct(uiText(state_.settings, str::Program));
     menu_.mnuSnapshotPosition->setEnabled(false);
     menu_.mnuUndoToSnapshot->setEnabled(false);
     // Commands whose windows are not part of the program yet.
-    for (QAction* a : {menu_.mnuSave, menu_.mnuPlayers,
-                       menu_.mnuGameStatistics, menu_.mnuPlayersStatistics, menu_.mnuAllGamesStatistics,
-                       menu_.mnuLogStatistics, menu_.mnuHiScores, menu_.mnuOverallScore, menu_.mnuCustomize,
+    for (QAction* a : {menu_.mnuSave, menu_.mnuCustomize,
                        menu_.mnuCustomizeRules, menu_.mnuCardCounter, menu_.mnuTips,
                        menu_.popChangeCardSet, menu_.popChangeDeck, menu_.popChangeBackground, menu_.popCardCounter})
         a->setProperty("later", true);
@@ -161,14 +165,12 @@ TfrmMain::TfrmMain(EngineState& state, QtHost& host, GameActions& actions, const
     for (QMenu* pop : {menu_.popMain})
         for (QAction* a : pop->actions())
             if (a->property("later").toBool()) a->setEnabled(false);
-    for (ToolBarPanel* bar : {pnlTB_, pnlTB1_}) bar->button(ToolButton::Stat)->setEnabled(false);
     enableGameCommands(true);
 }
 
 TfrmMain::~TfrmMain() {
     host_.setHostWindow(nullptr);
     painter_->onChanged = nullptr;
-    if (pauseFilter_) qApp->removeEventFilter(pauseFilter_.get());
 }
 
 void TfrmMain::buildClientArea() {
@@ -178,16 +180,16 @@ void TfrmMain::buildClientArea() {
     client_->installEventFilter(this);
     pnlTB_ = new ToolBarPanel(true, client_);
     pnlTB1_ = new ToolBarPanel(false, client_);
-    pnlTempo_ = makePanel(client_, "pnlTempo", QStringLiteral("Time:"), lblTempo_, "lblTempo");
-    pnlScore_ = makePanel(client_, "pnlScore", QStringLiteral("Score:"), lblScore_, "lblScore");
+    pnlTempo_ = makePanel(client_, "pnlTempo", uiText(state_.settings, str::TimePanel), lblTempo_, "lblTempo");
+    pnlScore_ = makePanel(client_, "pnlScore", uiText(state_.settings, str::ScorePanel), lblScore_, "lblScore");
     pnlLineaGrigia_ = makeLine(client_, "pnlLineaGrigia", QColor(128, 128, 128));
     pnlLineaNera_ = makeLine(client_, "pnlLineaNera", Qt::black);
     pnlLineUpDemo_ = makeLine(client_, "pnlLineUpDemo", QColor(160, 160, 160));
     pnlDemo_ = new DemoBar(client_);
     pnlDemo_->hide();
     pnlLineUpDemo_->hide();
-    pnlDemo_->goTo = [this](int from, int to) { demoGoTo(from, to); };
-    pnlDemo_->close = [this] { mnuDemoClick(); };
+    pnlDemo_->goTo = [this](int from, int to) { demo_->goTo(from, to); };
+    pnlDemo_->close = [this] { demo_->toggle(); };
     table_ = new TableWidget(state_, *painter_, client_);
     connect(table_, &TableWidget::pixelRatioChanged, this, &TfrmMain::followPixelRatio);
     scrBarMain_ = new QScrollBar(Qt::Vertical, client_);
@@ -236,12 +238,12 @@ void TfrmMain::connectCommands() {
     connect(m.mnuRedo, &QAction::triggered, this, &TfrmMain::mnuRedoClick);
     connect(m.mnuSnapshotPosition, &QAction::triggered, this, &TfrmMain::mnuSnapshotPositionClick);
     connect(m.mnuUndoToSnapshot, &QAction::triggered, this, &TfrmMain::mnuUndoToSnapshotClick);
-    connect(m.mnuPause, &QAction::triggered, this, &TfrmMain::mnuPauseClick);
+    connect(m.mnuPause, &QAction::triggered, this, [this] { pause_->toggle(); });
     connect(m.popPause, &QAction::triggered, this, [this] { menu_.mnuPause->trigger(); });
     connect(m.mnuQuitGame, &QAction::triggered, this, &TfrmMain::mnuQuitGameClick);
     connect(m.popQuitGame, &QAction::triggered, this, &TfrmMain::mnuQuitGameClick);
     connect(m.mnuAutoPlay, &QAction::triggered, this, &TfrmMain::mnuAutoPlayClick);
-    connect(m.mnuDemo, &QAction::triggered, this, &TfrmMain::mnuDemoClick);
+    connect(m.mnuDemo, &QAction::triggered, this, [this] { demo_->toggle(); });
     connect(m.mnuAbout, &QAction::triggered, this, &TfrmMain::mnuAboutClick);
 
     connect(m.popLargeIcons, &QAction::triggered, this, [this] { setToolBarLarge(true, true); });
@@ -625,6 +627,8 @@ void TfrmMain::scrollBarHandling() {
 
 // --- Commands ------------------------------------------------------------------
 
+bool TfrmMain::quitConfirmation() { return quitConfirmation(uiText(state_.settings, str::QuitThisGame)); }
+
 bool TfrmMain::quitConfirmation(const QString& text) {
     if (state_.settings.get(setting::ConfirmQuitGame) == "N") return true;
     if (state_.flags[Flag::WinningAnimation]) return false;
@@ -665,7 +669,7 @@ void TfrmMain::mnuRedoClick() {
 }
 
 void TfrmMain::mnuSnapshotPositionClick() {
-    if (host_.showMessage(MessageKind::Information, {}, "Save snapshot position?", MessageButtons::OkCancel) ==
+    if (host_.showMessage(MessageKind::Information, {}, messageText(state_.settings, str::SaveSnapshot), MessageButtons::OkCancel) ==
         MessageAnswer::Ok)
         actions_.saveSnapshot();
 }
@@ -702,162 +706,11 @@ bool TfrmMain::autoplayOn() const { return menu_.mnuAutoPlay->isChecked(); }
 
 void TfrmMain::mnuAboutClick() {
     playSound(state_, "About", setting::SoundsAbout);
-    QMessageBox::about(this, QStringLiteral("About Tarvelle"),
+    QMessageBox::about(this, uiText(state_.settings, str::AboutCaption),
                        QStringLiteral("<b>Tarvelle</b> 4.50<br>A collection of patience card games."));
 }
 
-// --- Pause ---------------------------------------------------------------------
-
 bool TfrmMain::paused() const { return menu_.mnuPause->isChecked(); }
-
-void TfrmMain::mnuPauseClick() {
-    refreshTimeLabel();
-    if (paused()) {
-        // Returns when a key or a press has ended the pause.
-        pauseOn();
-        if (!closed_) pauseOff();
-    } else {
-        pauseOff();
-    }
-}
-
-void TfrmMain::pauseOn() {
-    state_.flags.clear(Flag::ClockRunning);
-    state_.clock.pauseStart = host_.tickCount();
-    pauseFilter_ = std::make_unique<PauseFilter>(menu_.mnuPause);
-    qApp->installEventFilter(pauseFilter_.get());
-    painter_->setPaused(true);
-
-    // The pause screen covers the table; resuming draws the table anew over it.
-    const qreal ratio = table_->tableImage().devicePixelRatio();
-    QImage back(table_->size() * ratio, QImage::Format_RGB32);
-    back.setDevicePixelRatio(ratio);
-    {
-        QPainter p(&back);
-        if (host_.screen().bitsPerPixel > 8) {
-            QLinearGradient shade(0, 0, 0, table_->height());
-            shade.setColorAt(0, QColor(0, 128, 0));
-            shade.setColorAt(1, Qt::black);
-            p.fillRect(table_->rect(), shade);
-        } else {
-            p.fillRect(table_->rect(), QColor(0, 128, 0));
-        }
-    }
-    {
-        QPainter p(&table_->tableImage());
-        p.drawImage(table_->tableOrigin(), back);
-    }
-    table_->motion().hide();
-    table_->repaintNow(table_->rect());
-    runPauseAnimation(back);
-}
-
-void TfrmMain::runPauseAnimation(const QImage& background) {
-    auto transparent = [](QImage image) {
-        QImage out = image.convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < out.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-            for (int x = 0; x < out.width(); ++x)
-                if ((line[x] & 0xffffff) == 0x008000) line[x] = 0;
-        }
-        return out;
-    };
-    auto picture = [this](const char* name, int which) {
-        const QImage stored = library_.bitmap(name);
-        return stored.isNull() ? pausePicture(which) : stored;
-    };
-    const QImage first = transparent(picture("BMP_PAUSE_1", 1));
-    const QImage second = transparent(picture("BMP_PAUSE_2", 2));
-    const int width = table_->width(), height = table_->height();
-    const int x1 = std::max(5, (width - first.width()) / 2);
-    const int x2 = std::max(5, (width - second.width()) / 2);
-    const int y1 = std::max(100, (height - first.height() - second.height() - 45) / 2);
-    const int y2 = y1 + first.height() + 15;
-    const int r = std::abs(x1 - x2) + 2;
-    int x = x1, direction = 3;
-    const QRect band(0, y1, width, y2 + second.height() - y1);
-    while (paused()) {
-        {
-            QPainter p(&table_->tableImage());
-            p.translate(table_->tableOrigin());
-            p.drawImage(band.topLeft(), background, QRectF(QPointF(band.topLeft()) * background.devicePixelRatio(),
-                                                           QSizeF(band.size()) * background.devicePixelRatio()));
-            p.drawImage(x, y1, first);
-            p.drawImage(x2, y2, second);
-        }
-        table_->repaintNow(band);
-        x += direction;
-        if (x >= x1 + r || x <= x1 - r) direction = -direction;
-        QElapsedTimer waited;
-        waited.start();
-        while (paused() && waited.elapsed() < 80) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            QThread::msleep(5);
-        }
-        if (closed_) break;
-    }
-}
-
-void TfrmMain::pauseOff() {
-    if (!pauseFilter_) return;
-    host_.setWaitCursor(true);
-    painter_->setPaused(false);
-    repaintWholeTable();
-    state_.clock.start = host_.tickCount() - (state_.clock.pauseStart - state_.clock.start);
-    if (state_.flags[Flag::InProgress]) state_.flags.set(Flag::ClockRunning);
-    if (pauseFilter_) qApp->removeEventFilter(pauseFilter_.get());
-    pauseFilter_.reset();
-    host_.setWaitCursor(false);
-    refreshTimeLabel();
-}
-
-// --- Demo player ------------------------------------------------------------------
-
-void TfrmMain::mnuDemoClick() {
-    const bool on = !state_.flags[Flag::Demo];
-    if (on && !quitConfirmation()) {
-        menu_.mnuDemo->setChecked(false);
-        return;
-    }
-    host_.setWaitCursor(true);
-    // The demo shows the game; the player's time stands still meanwhile, as in a pause.
-    if (on) pauseClock(state_);
-    state_.flags.clear(Flag::InProgress);
-    state_.flags.clear(Flag::Won);
-    menu_.mnuDemo->setChecked(on);
-    pnlDemo_->move(-2000, -2000);
-    state_.flags.set(Flag::Demo, on);
-    table_->clearTable();
-    layOutTopBand();
-    if (on) {
-        // Back to the deal by undoing every move: the moves stay in the redo log
-        // for the bar to step through, where a restart would throw them away.
-        int steps = 0;
-        while (actions_.undo()) ++steps;
-        pnlDemo_->start(steps);
-        // The demo steps quietly: the score follows the position shown.
-        computeScore(state_);
-        showScore();
-    } else {
-        state_.flags.set(Flag::InProgress);
-        resumeClock(state_);
-    }
-    table_->redrawTable();
-    commandsChanged();
-    refreshTimeLabel();
-    host_.setWaitCursor(false);
-}
-
-void TfrmMain::demoGoTo(int from, int to) {
-    host_.setWaitCursor(true);
-    for (int i = from; i > to; --i) actions_.undo();
-    for (int i = from; i < to; ++i) actions_.redo();
-    computeScore(state_);
-    showScore();
-    table_->redrawTable();
-    repaint();
-    host_.setWaitCursor(false);
-}
 
 // --- Activation, closing -------------------------------------------------------------
 
@@ -923,11 +776,12 @@ bool TfrmMain::closeQuery() {
         // The end of the game closes the window again once the animation is over.
         state_.flags.clear(Flag::WinningAnimation);
         closeRequested_ = true;
+        state_.exitAfterGame = true;
         return false;
     }
     bool allowed = true;
     if (IniFile(configPath(state_.settings)).readString(kPreferenceSection, "ConfirmQuit", "N") == "Y") {
-        allowed = host_.showMessage(MessageKind::Confirmation, {}, "Exit Tarvelle?", MessageButtons::OkCancel) !=
+        allowed = host_.showMessage(MessageKind::Confirmation, {}, messageText(state_.settings, str::ExitProgram), MessageButtons::OkCancel) !=
                   MessageAnswer::Cancel;
         if (!allowed) closeRequested_ = false;
     }
@@ -1039,5 +893,12 @@ void TfrmMain::useLibraryGlyphs() {
         pnlTB1_->button(buttons[i])->setIcon(icon);
     }
 }
+
+void TfrmMain::runWinningAnimation() {
+    WinningAnimation animation(state_, *painter_, *table_);
+    animation.run(winningAnimationChoice(state_.settings));
+}
+
+void TfrmMain::showGameWon() { records_->showGameWon(); }
 
 }  // namespace tarvelle

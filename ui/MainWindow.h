@@ -21,7 +21,10 @@ class QTimer;
 namespace tarvelle {
 
 class DemoBar;
+class DemoPlayer;
+class PauseScreen;
 class GameChoice;
+class RecordsCommands;
 class GameActions;
 class PointerInput;
 class PointerShapes;
@@ -57,7 +60,7 @@ public:
     void setToolBarFlat(bool flat, bool store);
     // Asks before a game in progress is abandoned; true when it may go.
     bool quitConfirmation(const QString& text);
-    bool quitConfirmation() override { return quitConfirmation(QStringLiteral("Quit this game?")); }
+    bool quitConfirmation() override;
     void clockTick();
     void firstActivation();
     void scrollBarHandling();
@@ -70,16 +73,17 @@ public:
     void mnuRedoClick();
     void mnuSnapshotPositionClick();
     void mnuUndoToSnapshotClick();
-    void mnuPauseClick();
     void mnuQuitGameClick();
     void mnuAutoPlayClick();
-    void mnuDemoClick();
     void mnuAboutClick();
 
     bool paused() const;
+    PauseScreen& pauseScreen() { return *pause_; }
+    DemoPlayer& demoPlayer() { return *demo_; }
     bool autoplayOn() const;
     MainMenu& menu() { return menu_; }
     GameChoice& gameChoice() { return *choice_; }
+    RecordsCommands& recordsCommands() { return *records_; }
     TableWidget* table() const { return table_; }
     TablePainter& painter() const { return *painter_; }
     PointerInput* pointerInput() const { return pointer_.get(); }
@@ -112,6 +116,8 @@ public:
     void updateScrollExtent() override { scrollBarHandling(); }
     void hidePileSizeTip() override;
     void closeMainWindow() override { close(); }
+    void runWinningAnimation() override;
+    void showGameWon() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -124,13 +130,9 @@ private:
     void buildClientArea();
     void connectCommands();
     void afterUndoOrRedo();
-    void demoGoTo(int from, int to);
     bool closeQuery();
     void closeHandler();
     void writeWindowState();
-    void pauseOn();
-    void pauseOff();
-    void runPauseAnimation(const QImage& background);
     void dealAnimation();
     WindowMetrics metrics() const;
     // A full draw puts the table back at its top: so goes the scroll bar.
@@ -165,7 +167,9 @@ private:
     QTimer* timer1_ = nullptr;
     std::unique_ptr<PointerInput> pointer_;
     GameChoice* choice_ = nullptr;
-    std::unique_ptr<QObject> pauseFilter_;
+    RecordsCommands* records_ = nullptr;
+    std::unique_ptr<PauseScreen> pause_;
+    std::unique_ptr<DemoPlayer> demo_;
 
     bool toolBarVisible_ = true;
     bool closing_ = false;

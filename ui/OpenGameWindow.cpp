@@ -23,6 +23,7 @@
 #include "engine/SettingsFields.h"
 #include "platform/IniFile.h"
 #include "platform/Numbers.h"
+#include "records/Players.h"
 #include "table/ResourceLibrary.h"
 #include "ui/UiText.h"
 
@@ -151,8 +152,7 @@ TfrmOpenGame::TfrmOpenGame(EngineState& state, const ResourceLibrary& library, Q
     btnOpen->setObjectName(QStringLiteral("btnOpen"));
     auto* btnHelp = new QPushButton(uiText(s, str::HelpButton), this);
     btnHelp->setObjectName(QStringLiteral("btnHelp"));
-    // The statistics window and saved games come with the records of the games.
-    btnStatistics_->setProperty("later", true);
+    // Saved games come with their own issue.
     btnOpen->setEnabled(false);
 
     auto* right = new QVBoxLayout;
@@ -188,7 +188,8 @@ TfrmOpenGame::TfrmOpenGame(EngineState& state, const ResourceLibrary& library, Q
     auto* popRules = popTree_->addAction(uiText(s, str::PopRules));
     auto* popStatistics = popTree_->addAction(uiText(s, str::PopStatistics));
     popStatistics->setShortcut(QKeySequence(Qt::Key_F4));
-    popStatistics->setEnabled(false);
+    popStatistics->setShortcutContext(Qt::WindowShortcut);
+    addAction(popStatistics);
     popTree_->addSeparator();
     auto* popFavorites = popTree_->addAction(uiText(s, str::PopFavoriteGames));
     popFavorites->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
@@ -225,6 +226,8 @@ TfrmOpenGame::TfrmOpenGame(EngineState& state, const ResourceLibrary& library, Q
     connect(btnOK_, &QPushButton::clicked, this, &TfrmOpenGame::accept);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmOpenGame::reject);
     connect(btnRules_, &QPushButton::clicked, this, &TfrmOpenGame::rulesClicked);
+    connect(btnStatistics_, &QPushButton::clicked, this, &TfrmOpenGame::statisticsClicked);
+    connect(popStatistics, &QAction::triggered, this, &TfrmOpenGame::statisticsClicked);
     connect(popRules, &QAction::triggered, this, &TfrmOpenGame::rulesClicked);
     connect(btnHelp, &QPushButton::clicked, this, [this] {
         if (showHelp) showHelp(kHelpTopic);
@@ -357,7 +360,7 @@ void TfrmOpenGame::showDetails() {
     pnlDetails_->setVisible(game);
     btnOK_->setEnabled(game);
     btnRules_->setEnabled(game);
-    btnStatistics_->setEnabled(game && !btnStatistics_->property("later").toBool());
+    btnStatistics_->setEnabled(game);
     chkPreview_->setEnabled(game);
     if (game) {
         const GameDetails d = detailsOf(id, trvGames_->currentItem()->text(0));
@@ -415,15 +418,16 @@ void TfrmOpenGame::drawPreview(int id) {
 
 void TfrmOpenGame::fillPlayers() {
     cboPlayers_->clear();
-    const IniFile ini(configPath(state_.settings));
-    for (int i = 1; i < 1000; ++i) {
-        const std::string name = ini.readString(kUsersSection, "User" + formatFixed(i, 3), "");
-        if (name.empty()) break;
-        cboPlayers_->addItem(QString::fromStdString(name));
-    }
+    for (const std::string& name : playerNames(state_.settings)) cboPlayers_->addItem(QString::fromStdString(name));
     const QString current = QString::fromStdString(state_.settings.get(setting::Player));
     if (cboPlayers_->findText(current) < 0 && !current.isEmpty()) cboPlayers_->addItem(current);
     cboPlayers_->setCurrentText(current);
+}
+
+void TfrmOpenGame::statisticsClicked() {
+    const int id = selectedGameId();
+    if (id >= 0 && showStatistics) showStatistics(id, cboPlayers_->currentText());
+    trvGames_->setFocus();
 }
 
 void TfrmOpenGame::selectGame(int id, int code) {

@@ -51,6 +51,8 @@ public:
     std::function<void(int id, const QString& caption)> showRules;
     std::function<void()> editFavourites;
     std::function<void(int topic)> showHelp;
+    // The statistics window on a game, for a player.
+    std::function<void(int id, const QString& player)> showStatistics;
 
     QTreeWidget* tree() const { return trvGames_; }
     QLineEdit* search() const { return edtSearch_; }
@@ -77,6 +79,7 @@ private:
     void done(int result) override;
     void doubleClicked(QTreeWidgetItem* item);
     void rulesClicked();
+    void statisticsClicked();
     void deleteCustomGame();
     int selectedGameId() const;
     void fillPlayers();

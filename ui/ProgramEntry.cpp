@@ -12,6 +12,7 @@
 #include "records/RecordsFiles.h"
 #include "table/ResourceLibrary.h"
 #include "ui/MainWindow.h"
+#include "ui/RecordsCommands.h"
 #include "ui/Splash.h"
 
 namespace tarvelle {
@@ -66,6 +67,7 @@ Program::Program(const std::string& programFolder, const std::string& dataFolder
 
 Program::~Program() {
     if (window_) {
+        records_.setDisplay(nullptr);
         host_.setHostWindow(nullptr);
         window_.reset();
     }
@@ -96,6 +98,8 @@ bool Program::start(bool showSplash) {
         return false;
     }
     window_ = std::make_unique<TfrmMain>(*state_, host_, *actions_, *library_);
+    // A result that enters a hi-score list opens the Hi-Scores window.
+    records_.setDisplay(&window_->recordsCommands());
     const std::optional<WindowPreferences> preferences = initialiseEngine(*state_);
     if (!preferences) {
         host_.setWaitCursor(false);

@@ -169,4 +169,12 @@ void QtHost::closeMainWindow() {
     if (hostWindow_) hostWindow_->closeMainWindow();
 }
 
+void QtHost::runWinningAnimation() {
+    if (hostWindow_) hostWindow_->runWinningAnimation();
+}
+
+void QtHost::showGameWon() {
+    if (hostWindow_) hostWindow_->showGameWon();
+}
+
 }  // namespace tarvelle

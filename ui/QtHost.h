@@ -39,6 +39,8 @@ public:
     virtual void updateScrollExtent() = 0;
     virtual void hidePileSizeTip() = 0;
     virtual void closeMainWindow() = 0;
+    virtual void runWinningAnimation() = 0;
+    virtual void showGameWon() = 0;
 };
 
 class QtHost : public Host {
@@ -87,6 +89,8 @@ public:
     void updateScrollExtent() override;
     void hidePileSizeTip() override;
     void closeMainWindow() override;
+    void runWinningAnimation() override;
+    void showGameWon() override;
 
     int beeps() const { return beeps_; }
 

@@ -16,11 +16,12 @@ inline int languageBase(const SettingsRecord& settings) {
 }
 
 // A text of the string table for the screen: the program's "\r" line breaks become new lines.
-inline QString uiText(const SettingsRecord& settings, int offset) {
-    QString text = QString::fromUtf8(stringText(languageBase(settings), offset));
+inline QString uiText(int base, int offset) {
+    QString text = QString::fromUtf8(stringText(base, offset));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
 }
+inline QString uiText(const SettingsRecord& settings, int offset) { return uiText(languageBase(settings), offset); }
 
 // The same text for a message of the engine's Host, which keeps "\r".
 inline std::string messageText(const SettingsRecord& settings, int offset) {

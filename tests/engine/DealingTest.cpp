@@ -285,6 +285,19 @@ TEST_F(Deal, FoundationStartsBySuitRankAndCode) {
     EXPECT_EQ(foundation(4), "040");  // code 140 - 100
 }
 
+// Value 91: the card one suit on from the first card still to be dealt, foundation by foundation.
+TEST_F(Deal, FoundationStartOneSuitOnFromTheFirstCard) {
+    r.set(rule::Foundations, 2);
+    r.set(rule::FoundationStart, 91);
+    r.set(rule::FoundationStart + 1, 91);
+    const auto list = buildDealList(r, state.settings.get(setting::GameNumber), host);
+    ASSERT_TRUE(list && !list->empty());
+    const int first = list->front();
+    deal(state);
+    EXPECT_EQ(bottomCard(foundation(0)), (first + 13 - 1) % 52 + 1);
+    EXPECT_EQ(bottomCard(foundation(1)), (first + 26 - 1) % 52 + 1);
+}
+
 TEST_F(Deal, DealtBaseRanksAndFillBelowTheBase) {
     dealAll(3, 2);
     r.set(rule::Foundations, 4);
@@ -489,8 +502,10 @@ TEST_F(Deal, PlayOutsTakeCardsFromUnderOthers) {
 }
 
 // Rule tables as a damaged GAMES.DAT could give them: every deal ends, and no
-// card lies twice on the table or outside the codes of the cards.
-TEST_F(Deal, AnyRuleTableDealsEachCardAtMostOnce) {
+// card lies twice on the table or outside the codes of the cards. Where the
+// arrangement deals out whatever is left at the end (runs from kings or
+// queens, values 2 and 4), every card of the deal lies on the table exactly once.
+TEST_F(Deal, AnyRuleTableDealsEachCardOnce) {
     std::uint64_t x = 0x2545F4914F6CDD1Dull;
     auto pick = [&](std::initializer_list<int> values) {
         x ^= x << 13;
@@ -540,6 +555,11 @@ TEST_F(Deal, AnyRuleTableDealsEachCardAtMostOnce) {
             r.set(rule::ReserveFaceUp + l, upTo(6) - 3);
         }
         state.settings.put(setting::GameNumber, std::to_string(x % 10000000000000ull));
+        const bool dealsEverything = (r[rule::Arrangement] == 2 || r[rule::Arrangement] == 4) && r.tableauPiles() > 0;
+        std::vector<int> expected;
+        if (const auto list = buildDealList(r, state.settings.get(setting::GameNumber), host))
+            for (int code : *list)
+                if (code != kGap) expected.push_back(code);
         deal(state);
         std::vector<int> seen(kCardCodes + 1, 0);
         for (const auto& line : buildSnapshot(state))
@@ -550,6 +570,10 @@ TEST_F(Deal, AnyRuleTableDealsEachCardAtMostOnce) {
                 if (code == kGap) continue;
                 ASSERT_EQ(++seen[static_cast<size_t>(code)], 1) << "card " << code << " round " << round;
             }
+        if (dealsEverything) {
+            std::sort(expected.begin(), expected.end());
+            ASSERT_EQ(cardsOnTable(state), expected) << "round " << round;
+        }
     }
     host.messages.clear();
 }

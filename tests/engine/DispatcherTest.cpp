@@ -119,6 +119,19 @@ TEST_F(Dispatcher, AutoplayPlaysTheReservesFirst) {
     EXPECT_EQ(s().undoLog.steps[3][kStockSlots], "001100210031");
 }
 
+// After the ace leaves the tableau two twos of hearts could follow it: the
+// reserve's goes, as the reserves play first after every tableau card.
+TEST_F(Dispatcher, AfterATableauCardTheReservesPlayFirst) {
+    useGame(1);  // FreeCell
+    s().autoplayChecked = true;
+    lay(Collection::Tableau, 0, {hearts(1)});
+    lay(Collection::Tableau, 1, {52 + hearts(2)});
+    lay(Collection::Reserves, 0, {hearts(2)});
+    EXPECT_TRUE(autoplay(s()));
+    EXPECT_EQ(pile(Collection::Foundations, 0), (std::vector<int>{hearts(1), hearts(2)}));
+    EXPECT_EQ(pile(Collection::Tableau, 1), (std::vector<int>{52 + hearts(2)}));
+}
+
 TEST_F(Dispatcher, AutoplayLeavesTheFirstCardOfOpenFoundationsToThePlayer) {
     useGame(1);
     s().autoplayChecked = true;
@@ -143,6 +156,26 @@ TEST_F(Dispatcher, AutoFillBySource) {
     EXPECT_TRUE(autoFill(s()));
     EXPECT_EQ(pile(Collection::Tableau, 3), std::vector<int>{spades(9)});
     EXPECT_FALSE(s().cards.isFaceDown(spades(9)));
+}
+
+// Rule 22 = 6 fills the empty piles that end a row of seven from the waste,
+// 7 fills piles 11 and on from the stock.
+TEST_F(Dispatcher, AutoFillOfTheRowEndsAndTheLastPiles) {
+    struct Case {
+        int value;
+        std::vector<int> filled;  // the piles that took a card, 0-based
+    };
+    for (const Case& c : {Case{6, {0, 6, 7, 13}}, Case{7, {10, 11, 12, 13}}}) {
+        useGame(0);
+        rule(rule::TableauPiles, 14);
+        rule(rule::AutoFillSource, c.value);
+        lay(Collection::StockGroup, c.value == 6 ? kWaste : kStock, {clubs(1), clubs(2), clubs(3), clubs(4), clubs(5)});
+        EXPECT_TRUE(autoFill(s()));
+        std::vector<int> filled;
+        for (int k = 0; k < 14; ++k)
+            if (!s().piles.tableau[static_cast<size_t>(k)].empty()) filled.push_back(k);
+        EXPECT_EQ(filled, c.filled) << "rule 22 = " << c.value;
+    }
 }
 
 TEST_F(Dispatcher, AutoplayRunsAgainInTheNextGame) {

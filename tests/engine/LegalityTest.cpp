@@ -289,6 +289,69 @@ TEST_F(Legality, ReserveKinds) {
     rule(rule::ReserveKind + 1, 8);
     lay(Collection::Reserves, 0, {clubs(1), clubs(2), clubs(3)});
     EXPECT_FALSE(mayDrop(s(), hearts(13), "Appogg2"));
+    // Kind 13 counts the cards of reserve 1 up to five.
+    rule(rule::ReserveKind + 1, 13);
+    lay(Collection::Reserves, 0, {clubs(1), clubs(2), clubs(3), clubs(4)});
+    EXPECT_TRUE(mayDrop(s(), hearts(5), "Appogg2"));
+    lay(Collection::Reserves, 0, {clubs(1), clubs(2), clubs(3), clubs(4), clubs(5)});
+    EXPECT_FALSE(mayDrop(s(), hearts(5), "Appogg2"));
+    // A free cell holds one card.
+    rule(rule::ReserveKind + 1, 0);
+    lay(Collection::Reserves, 1, {clubs(9)});
+    EXPECT_FALSE(mayDrop(s(), hearts(5), "Appogg2"));
+}
+
+struct GridCase {
+    const char* name;
+    int building, from, to, between;  // piles 0-based in a grid three wide; between: a pile that holds a card, or -1
+    bool fits;
+};
+
+// Names the case in test listings rather than dumping its bytes.
+void PrintTo(const GridCase& c, std::ostream* os) { *os << c.name; }
+
+// Grid cells 0 1 2 / 3 4 5 / 6 7 8: kind 70 steps to a neighbour, kind 71 jumps over a card.
+class GridMoves : public Legality, public ::testing::WithParamInterface<GridCase> {};
+
+TEST_P(GridMoves, IntoAnEmptyCell) {
+    const GridCase& c = GetParam();
+    rule(rule::TableauPiles, 9);
+    rule(rule::GridWidth, 3);
+    for (int k = 0; k < 9; ++k) rule(rule::TableauBuilding + k, c.building);
+    lay(Collection::Tableau, c.from, {hearts(5)});
+    if (c.between >= 0) lay(Collection::Tableau, c.between, {clubs(9)});
+    EXPECT_EQ(mayDrop(s(), hearts(5), pileKey({Collection::Tableau, c.to})), c.fits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, GridMoves,
+                         ::testing::Values(GridCase{"kind 70: to the cell beside", 70, 4, 5, -1, true},
+                                           GridCase{"kind 70: to the cell below", 70, 1, 4, -1, true},
+                                           GridCase{"kind 70: not across a corner", 70, 0, 4, -1, false},
+                                           GridCase{"kind 70: not onto a card", 70, 4, 5, 5, false},
+                                           GridCase{"kind 71: over a card in the row", 71, 0, 2, 1, true},
+                                           GridCase{"kind 71: not over an empty cell", 71, 0, 2, -1, false},
+                                           GridCase{"kind 71: over a card in the column", 71, 1, 7, 4, true},
+                                           GridCase{"kind 71: two columns on but a row down", 71, 0, 5, 1, false},
+                                           GridCase{"kind 71: not two cells away", 71, 0, 1, -1, false}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// Kind 29 on a foundation of two decks: ace up to king, a second king, then down.
+TEST_F(Legality, UpToTheKingThenASecondKingThenDown) {
+    rule(rule::FoundationBuilding, 29);
+    struct Case {
+        int held;    // hearts of the first deck from the ace up, then of the second deck from the king down
+        int moving;  // a heart of the second deck
+        bool fits;
+    };
+    auto secondDeck = [](int r) { return 52 + hearts(r); };
+    for (const Case c : {Case{3, 4, true}, Case{3, 2, false}, Case{12, 13, true}, Case{13, 13, true},
+                         Case{13, 12, false}, Case{14, 12, true}, Case{14, 11, false}, Case{15, 11, true}}) {
+        std::string& f = s().piles.foundations[0];
+        f.clear();
+        for (int n = 1; n <= c.held; ++n) appendCode(f, n <= 13 ? hearts(n) : secondDeck(27 - n));
+        lay(Collection::Tableau, 0, {secondDeck(c.moving)});
+        EXPECT_EQ(mayDrop(s(), secondDeck(c.moving), "Dest1"), c.fits) << c.held << " held, moving " << c.moving;
+    }
 }
 
 TEST_F(Legality, WhatMayBePickedUp) {

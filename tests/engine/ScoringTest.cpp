@@ -138,6 +138,68 @@ INSTANTIATE_TEST_SUITE_P(Kinds, WinTest,
                                            WinCase{"kind 21: pile 1 holds at most 4", 21, true},
                                            WinCase{"kind 41: no foundation but the first", 41, true}));
 
+// The kinds that win by cards left where they belong, or by reaching the target score.
+TEST_F(Scoring, WinsThatNeedMoreThanAnEmptyTable) {
+    rule(rule::GameKind, 41);
+    lay(Collection::Foundations, 0, {hearts(5)});
+    EXPECT_TRUE(winTest(s()));
+    lay(Collection::Foundations, 1, {hearts(6)});
+    EXPECT_FALSE(winTest(s()));
+    // The gaps game: every row a run from a two, closed by a gap.
+    rule(rule::GameKind, 32);
+    for (int k = 0; k < 8; ++k) lay(Collection::Tableau, k, {hearts(2), hearts(3), 0});
+    EXPECT_TRUE(winTest(s()));
+    lay(Collection::Tableau, 5, {hearts(2), spades(3), 0});
+    EXPECT_FALSE(winTest(s()));
+    rule(rule::TargetScore, 100);
+    for (const int kind : {34, 35, 36, 37, 39, 40, 42}) {
+        rule(rule::GameKind, kind);
+        s().settings.put(setting::Score, "100");
+        EXPECT_TRUE(winTest(s())) << "kind " << kind;
+        s().settings.put(setting::Score, "99");
+        EXPECT_FALSE(winTest(s())) << "kind " << kind;
+    }
+}
+
+struct ScoreCase {
+    const char* name;
+    int kind;
+    int matches, misses, secondWaste;
+    std::vector<std::vector<int>> tableau;  // bottom first, 0 a gap
+    int score;
+};
+
+void PrintTo(const ScoreCase& c, std::ostream* os) { *os << c.name; }
+
+class ScoreByKind : public Scoring, public ::testing::WithParamInterface<ScoreCase> {};
+
+TEST_P(ScoreByKind, FromTheTable) {
+    const ScoreCase& c = GetParam();
+    rule(rule::GameKind, c.kind);
+    s().settings.put(setting::ScoringCode, "01");
+    s().counters.matches = c.matches;
+    s().counters.misses = c.misses;
+    std::string& second = s().piles.secondWaste();
+    for (int n = 1; n <= c.secondWaste; ++n) appendCode(second, 26 + n);
+    for (size_t k = 0; k < c.tableau.size(); ++k) {
+        std::string& pile = s().piles.tableau[k];
+        for (int card : c.tableau[k]) appendCode(pile, card);
+    }
+    EXPECT_EQ(scoreOf(s()), c.score);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ScoreByKind,
+    ::testing::Values(ScoreCase{"ordinary: five a card on the discard pile as on a foundation", 0, 0, 0, 4, {}, -52 + 20},
+                      ScoreCase{"kind 32: five a card of each run from a two", 32, 0, 0, 0,
+                                {{hearts(2), hearts(3), hearts(4), 0}, {clubs(2), spades(3), 0}, {hearts(5), 0}}, -52 + 20},
+                      ScoreCase{"kind 36: fifteen a match, one off a miss", 36, 3, 2, 0, {}, 45 - 52 - 2},
+                      ScoreCase{"kind 38: ten a match", 38, 3, 2, 0, {}, -52 + 30},
+                      ScoreCase{"kind 39: seven a pair put away, one off a miss", 39, 0, 2, 4, {}, -52 - 2 + 14},
+                      ScoreCase{"kind 40: five a card on the pile of its rank", 40, 0, 0, 0,
+                                {{hearts(1), clubs(5)}, {clubs(2), hearts(2)}, {hearts(9)}}, -52 + 15}),
+    [](const auto& info) { return "Kind" + std::to_string(info.param.kind); });
+
 TEST_F(Scoring, TheOrdinaryGameIsWonWithAnEmptyTable) {
     EXPECT_TRUE(winTest(s()));
     lay(Collection::Reserves, 0, {1});
@@ -160,6 +222,28 @@ TEST_F(Ending, ATargetScoreDecidesTheResultAlsoWhenThePlayerQuits) {
     EXPECT_FALSE(s().flags[Flag::Won]);
     EXPECT_FALSE(s().flags[Flag::ClockRunning]);
     EXPECT_FALSE(endOfGame(s()));
+}
+
+// The memory games (kinds 36 to 39) show their result window at the end; no other kind does.
+TEST_F(Ending, OnlyTheMemoryGamesShowTheirResult) {
+    struct Case {
+        int kind;
+        int pointsPerMatch;  // 0: no result window
+    };
+    for (const Case c : {Case{35, 0}, Case{36, 15}, Case{37, 10}, Case{38, 10}, Case{39, 7}, Case{40, 0}}) {
+        engine.host.memoryResults.clear();
+        rule(rule::GameKind, c.kind);
+        s().flags.set(Flag::InProgress);
+        s().counters.misses = 3;
+        endOfGame(s());
+        if (c.pointsPerMatch == 0) {
+            EXPECT_TRUE(engine.host.memoryResults.empty()) << "kind " << c.kind;
+            continue;
+        }
+        ASSERT_EQ(engine.host.memoryResults.size(), 1u) << "kind " << c.kind;
+        EXPECT_EQ(engine.host.memoryResults[0].pointsPerMatch, c.pointsPerMatch) << "kind " << c.kind;
+        EXPECT_EQ(engine.host.memoryResults[0].misses, 3) << "kind " << c.kind;
+    }
 }
 
 TEST_F(Ending, AnUnwonGameEndsLost) {

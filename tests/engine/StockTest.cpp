@@ -146,6 +146,60 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RedealTheTableau,
                                            RedealCase{4, {{}, {}, {}}}),
                          [](const auto& info) { return "Kind" + std::to_string(info.param.kind); });
 
+// Kind 8 keeps the run from a two at the bottom of each pile and deals the
+// rest after it; kind 9 takes the cards of the piles that do not end a row of
+// seven (piles 1, 7 and 8 here) and gives each of those piles one back.
+class RedealByRows : public Stock, public ::testing::WithParamInterface<RedealCase> {};
+
+TEST_P(RedealByRows, KeepingWhatTheKindKeeps) {
+    const RedealCase& c = GetParam();
+    rule(rule::RedealKind, c.kind);
+    rule(rule::TableauPiles, 8);
+    for (int k = 0; k < 8; ++k) rule(rule::TableauDeal + k, 1);
+    if (c.kind == 8) {
+        lay(Collection::Tableau, 0, {hearts(2), hearts(3), spades(9)});
+        lay(Collection::Tableau, 1, {clubs(5), diamonds(7)});
+        lay(Collection::Tableau, 2, {hearts(4)});
+    } else {
+        for (int k = 0; k < 8; ++k) lay(Collection::Tableau, k, {k + 1});
+    }
+    redealTableau(s());
+    for (size_t k = 0; k < c.piles.size(); ++k)
+        EXPECT_EQ(codesOf(s().piles.tableau[k]), c.piles[k]) << "kind " << c.kind << ", pile " << k + 1;
+    EXPECT_TRUE(s().piles.waste().empty());
+}
+
+// Gathered 9 7 5 4 (kind 8) and 2 3 4 5 6 (kind 9); mixed 5 9 7 4 and 4 2 3 5 6.
+INSTANTIATE_TEST_SUITE_P(Kinds, RedealByRows,
+                         ::testing::Values(RedealCase{8, {{hearts(2), hearts(3), 0, clubs(5), spades(9), diamonds(7), hearts(4)}, {0}, {0}}},
+                                           RedealCase{9, {{1}, {6}, {5}, {3}, {2}, {4}, {7}, {8}}}),
+                         [](const auto& info) { return "Kind" + std::to_string(info.param.kind); });
+
+// The games whose stock redeals the tableau do so on a press of the empty stock, until the deals run out.
+TEST(StockOfTheCollection, APressOnTheEmptyStockRedealsTheTableau) {
+    TestEngine engine;
+    ASSERT_TRUE(engine.initialise());
+    EngineState& s = *engine.state;
+    int games = 0;
+    for (const auto& game : s.catalogue.gameList()) {
+        ASSERT_TRUE(engine.deal(game.id(), "1234567"));
+        const int kind = s.rules[rule::RedealKind];
+        if (kind < 1 || kind == 4 || kind == 5 || !s.piles.stock().empty()) continue;
+        SCOPED_TRACE(game.name());
+        ++games;
+        const std::vector<int> cards = cardsOnTable(s);
+        const Piles dealt = s.piles;
+        ASSERT_TRUE(playerClick(s, "Mazzo"));
+        EXPECT_EQ(s.catalogue.dealsMade(), 2);
+        EXPECT_FALSE(s.piles == dealt);
+        EXPECT_EQ(cardsOnTable(s), cards);
+        while (s.rules[rule::Deals] == -1 || s.catalogue.dealsMade() < s.rules[rule::Deals])
+            ASSERT_TRUE(playerClick(s, "Mazzo"));
+        EXPECT_FALSE(playerClick(s, "Mazzo"));
+    }
+    EXPECT_GE(games, 2);
+}
+
 TEST_F(Stock, KindSixKeepsWhatIsLeftOnTheLastPile) {
     rule(rule::RedealKind, 6);
     rule(rule::TableauPiles, 2);

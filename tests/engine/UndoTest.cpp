@@ -169,6 +169,16 @@ TEST_F(Undo, RestartOfAFinishedGameReplaysTheDealWithoutAsking) {
     EXPECT_TRUE(s().flags[Flag::InProgress]);
 }
 
+TEST_F(Undo, RestartGoesBackPastEveryMove) {
+    const TableSnapshot start = buildSnapshot(s());
+    ASSERT_TRUE(move(clubs(4), "Appogg1"));
+    ASSERT_TRUE(move(clubs(4), "Fila3"));
+    ASSERT_TRUE(move(spades(9), "Appogg2"));
+    EXPECT_TRUE(restartGame(s()));
+    EXPECT_EQ(buildSnapshot(s()), start);
+    EXPECT_EQ(s().undoLog.stepCount(), 0);
+}
+
 TEST_F(Undo, RestartAsksWhileTheGameIsInProgress) {
     ASSERT_TRUE(move(clubs(4), "Appogg1"));
     engine.host.agree = false;

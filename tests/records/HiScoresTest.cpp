@@ -11,6 +11,7 @@
 #include "records/PlayerRecords.h"
 #include "records/SectionFile.h"
 #include "records/Statistics.h"
+#include "records/StoredRecords.h"
 #include "tests/support/TempFolder.h"
 
 namespace tarvelle {
@@ -80,6 +81,12 @@ TEST_F(HiScores, ANewListIsMadeUpAndTheFirstResultRanksIntoIt) {
     EXPECT_EQ(entries[19].key, "01-20");
     EXPECT_EQ(entries[19].value.substr(32, 7), "* Sven ");  // * Tina and * Ugo went
     EXPECT_EQ(entries[19].value.size(), 85u);
+    // The game information window's best result is the top of the list.
+    const BestScore best = StoredRecords(s().settings).bestScore(0, "01");
+    EXPECT_TRUE(best.present);
+    EXPECT_EQ(best.points, 52);
+    EXPECT_EQ(best.player, "* Alma");
+    EXPECT_FALSE(StoredRecords(s().settings).bestScore(9, "01").present);
 }
 
 TEST_F(HiScores, ALostGameWithAHighScoreEntersAsLost) {

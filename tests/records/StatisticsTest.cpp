@@ -6,6 +6,8 @@
 
 #include "engine/SettingsFields.h"
 #include "records/GameLog.h"
+#include "records/StoredRecords.h"
+#include "records/StatisticsFigures.h"
 #include "records/RecordsFiles.h"
 #include "tests/support/TempFolder.h"
 
@@ -160,20 +162,63 @@ TEST_F(Clearing, RenamingFollowsOnlyTheExactName) {
     EXPECT_NE(engine.folder.read("DATA/STAT_SCR.DAT").find(" Carla    "), std::string::npos);
 }
 
-TEST(LostGames, ANumberLostTwiceIsListedOnceAndOneLaterWonNotAtAll) {
-    auto entry = [](const char* number, bool won, const char* date, int game = 3) {
-        return LogEntry{date, "12:00:00", 10, game, "Spider", "Anna", won, "01", "0", number};
-    };
-    const std::vector<LogEntry> log{
-        entry("0000000000001", false, "20250101"), entry("0000000000002", false, "20250102"),
-        entry("0000000000001", false, "20250103"), entry("0000000000002", true, "20250104"),
-        entry("0000000000003", false, "20250105"), entry("0000000000004", false, "20250106", 4),
-    };
-    const auto lost = lostGames(log, 3);
+// The lost games of the game number dialog, from the log as the stored records give it.
+TEST_F(Records, ANumberLostTwiceIsListedOnceAndOneLaterWonNotAtAll) {
+    const std::pair<const char*, bool> games[] = {{"0000000000001", false}, {"0000000000002", false},
+                                                  {"0000000000001", false}, {"0000000000002", true},
+                                                  {"0000000000003", false}};
+    int day = 1;
+    for (const auto& [number, won] : games) {
+        s().settings.put(setting::GameNumber, number);
+        const LocalTime end{2025, 1, day++, 12, 0, 0};
+        recordGameInLog(s(), won, 10, end, end);
+    }
+    s().settings.put(setting::GameId, "0004");
+    recordGameInLog(s(), false, 10, LocalTime{2025, 2, 1}, LocalTime{2025, 2, 1});
+    const StoredRecords records(s().settings);
+    ASSERT_EQ(records.gameLog().size(), 6u);
+    const auto lost = lostGames(records.gameLog(), 12);
     ASSERT_EQ(lost.size(), 2u);
     EXPECT_EQ(lost[0].gameNumber, "0000000000003");
     EXPECT_EQ(lost[1].gameNumber, "0000000000001");
     EXPECT_EQ(lost[1].date, "20250101");
+    EXPECT_EQ(lost[1].player, "Anna");
+    EXPECT_EQ(records.totals(12, "Anna").won, 0);
+}
+
+}  // namespace
+}  // namespace tarvelle
+
+namespace tarvelle {
+namespace {
+
+TEST(StatisticsFigures, PercentagesRoundHalfUpAndThePieStepsDown) {
+    struct Case {
+        long long won, lost;
+        std::string wonText, lostText;
+        std::optional<double> share;
+        bool wonLarger;
+    };
+    const Case cases[] = {
+        {1, 2, "(33%)", "(67%)", 65.0, false},
+        {1, 1, "(50%)", "(50%)", 50.0, true},
+        {0, 0, "", "", std::nullopt, true},
+        {1, 7, "(13%)", "(87%)", 87.5, false},   // 12.5 rounds up; lost is 100 less that
+        {39, 1, "(98%)", "(2%)", 97.5, true},     // only exactly 100 fills the disc
+        {5, 0, "(100%)", "(0%)", 100.0, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(percentText(wonPercentage(c.won, c.lost)), c.wonText) << c.won << "/" << c.lost;
+        EXPECT_EQ(percentText(lostPercentage(c.won, c.lost)), c.lostText) << c.won << "/" << c.lost;
+        const auto pie = pieShare(c.won, c.lost);
+        EXPECT_EQ(pie ? std::optional<double>(pie->largerShare) : std::nullopt, c.share) << c.won << "/" << c.lost;
+        if (pie) {
+            EXPECT_EQ(pie->wonIsLarger, c.wonLarger);
+        }
+    }
+    EXPECT_EQ(playingTimeText(3725), "1:02:05");
+    EXPECT_EQ(playingTimeText(59, 2), "00:00:59");
+    EXPECT_EQ(playingTimeText(36000), "10:00:00");
 }
 
 }  // namespace

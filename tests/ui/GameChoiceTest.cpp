@@ -23,6 +23,7 @@
 #include "ui/EngineActions.h"
 #include "ui/FavoritesDialog.h"
 #include "ui/GameChoice.h"
+#include "ui/GameInfoWindow.h"
 #include "ui/GameNumberDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/OpenGameWindow.h"
@@ -178,6 +179,8 @@ private slots:
             d.accept();
         });
         QMenu* submenu = run->window.menu().mnuFavorites;
+        QCOMPARE(submenu->title(), QStringLiteral("Favorite games"));
+        QCOMPARE(run->window.menu().mnuOpen->text(), QStringLiteral("&Open a game"));
         QVERIFY(submenu->menuAction()->isVisible());  // Klondike, played last, heads it already
         run->window.menu().mnuFavoriteGames->trigger();
         QCOMPARE(run->state.catalogue.Favourites(), std::vector<std::string>{"Golf"});
@@ -260,6 +263,43 @@ private slots:
         run->window.firstActivation();
         QVERIFY(shown);
         QCOMPARE(currentGame(), 7);
+    }
+
+    void gameInformationReadsTheRecords() {
+        struct Records : RecordsReader {
+            GameTotals totals(int gameId, std::string_view player) const override {
+                return gameId == 0 && player == "Player 1" ? GameTotals{3, 5} : GameTotals{};
+            }
+            BestScore bestScore(int gameId, std::string_view) const override {
+                if (gameId != 0) return {};
+                return {true, 812, 3725, "20240230", "Ann"};  // no such date
+            }
+        } records;
+        GameInformation info = gameInformation(run->state, records);
+        QCOMPARE(info.caption, QStringLiteral("Klondike"));
+        QCOMPARE(info.played, QStringLiteral("8"));
+        QCOMPARE(info.points, QStringLiteral("812"));
+        // 1:02:05 with the system's time separator.
+        QCOMPARE(info.time.size(), 7);
+        QCOMPARE(QString(info.time).remove(4, 1).remove(1, 1), QStringLiteral("10205"));
+        QCOMPARE(info.date, QString());
+        QCOMPARE(info.player, QStringLiteral("Ann"));
+        // A game without hi-scores or chance figures: points 0, the rest empty.
+        run->state.settings.put(setting::GameId, "0007");
+        info = gameInformation(run->state, records);
+        QCOMPARE(info.points, QStringLiteral("0"));
+        QCOMPARE(info.time, QString());
+        QCOMPARE(info.chance, QString());
+        QCOMPARE(info.played, QStringLiteral("0"));
+    }
+
+    void withoutFavouritesTheCategoryHintsAtTheDialog() {
+        TfrmOpenGame& w = run->window.gameChoice().openGameWindow();
+        QTreeWidgetItem* favourites = w.categoryItem(-10);
+        favourites->setExpanded(true);
+        QCOMPARE(favourites->childCount(), 1);
+        QCOMPARE(favourites->child(0)->text(0), QStringLiteral("(Double click to customize)"));
+        QVERIFY(!run->window.menu().mnuFavorites->actions().isEmpty());  // the recent games
     }
 
     void theDetailsOfAGame_data() {

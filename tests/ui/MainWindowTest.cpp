@@ -18,6 +18,7 @@
 #include "tests/support/TempFolder.h"
 #include "tests/ui/ShownWindow.h"
 #include "ui/DemoBar.h"
+#include "ui/DemoPlayer.h"
 #include "ui/GameChoice.h"
 #include "ui/OpenGameWindow.h"
 #include "ui/EngineActions.h"
@@ -341,7 +342,7 @@ private slots:
         const int beeps = host->beeps();
         QTest::mouseClick(table(), Qt::LeftButton, {}, centreOf(*state, {Collection::Tableau, 6}, 6));
         QCOMPARE(host->beeps(), beeps + 1);
-        window->mnuDemoClick();
+        window->demoPlayer().toggle();
         QVERIFY(!state->flags[Flag::Demo]);
     }
 
@@ -357,7 +358,7 @@ private slots:
         QVERIFY(window->scoreLabel()->text() != dealtScore);
 
         state->settings.put(setting::ConfirmQuitGame, "N");
-        window->mnuDemoClick();
+        window->demoPlayer().toggle();
         QVERIFY(buildSnapshot(*state) == dealt);
         QCOMPARE(window->demoBar()->counter()->text(), QStringLiteral("1/2"));
         QCOMPARE(window->scoreLabel()->text(), dealtScore);
@@ -366,7 +367,7 @@ private slots:
         QCOMPARE(window->demoBar()->counter()->text(), QStringLiteral("2/2"));
         window->demoBar()->slider()->triggerAction(QAbstractSlider::SliderToMinimum);
         QTRY_VERIFY(buildSnapshot(*state) == dealt);
-        window->mnuDemoClick();
+        window->demoPlayer().toggle();
     }
 
     void refusedUndoAndRedoBeepOnce() {
@@ -482,11 +483,11 @@ private slots:
         window->clockTick();
         QCOMPARE(window->timeLabel()->text(), QStringLiteral("0:00:05"));
         state->settings.put(setting::ConfirmQuitGame, "N");
-        window->mnuDemoClick();
+        window->demoPlayer().toggle();
         ticks += 60000;
         window->clockTick();
         QCOMPARE(window->timeLabel()->text(), QStringLiteral("0:00:05"));
-        window->mnuDemoClick();
+        window->demoPlayer().toggle();
         ticks += 2000;
         window->clockTick();
         QCOMPARE(window->timeLabel()->text(), QStringLiteral("0:00:07"));

@@ -24,6 +24,7 @@
 #include "ui/EngineActions.h"
 #include "ui/MainWindow.h"
 #include "ui/PointerInput.h"
+#include "ui/RecordsCommands.h"
 #include "ui/SoundPlayer.h"
 #include "ui/TableWidget.h"
 
@@ -34,7 +35,8 @@ namespace {
 
 // The same settings for the window and for the engine it is checked against.
 const char* const kSettings =
-    "[Preference]\r\nDeal_Animation=N\r\nSpeed_Move_Card=0\r\nAutoPlay=N\r\nVertScrollBar=N\r\n";
+    "[Preference]\r\nDeal_Animation=N\r\nSpeed_Move_Card=0\r\nAutoPlay=N\r\nVertScrollBar=N\r\n"
+    "Winning_Animations_Time=0\r\n";
 
 // What the table shows: every pile, each card with its face.
 std::string tableText(const EngineState& s) {
@@ -66,6 +68,9 @@ class PlayThroughTest : public QObject {
     // A message box would wait for a player: it is closed at once and remembered.
     QTimer boxCloser;
     QStringList messages;
+    // The other windows that open on their own (the end of a game's), closed and remembered.
+    QStringList windows;
+    PlayerRecords records;
 
     TableWidget* table() { return window->table(); }
 
@@ -167,6 +172,8 @@ class PlayThroughTest : public QObject {
         }
         QVERIFY2(state->flags[Flag::Ended] && winTest(*state), qPrintable(game + ": the game did not end won"));
         QVERIFY(!state->flags[Flag::InProgress]);
+        // The first win of the game enters its hi-score list, then the won-game window shows.
+        QCOMPARE(windows, (QStringList{QStringLiteral("frmHiScore"), QStringLiteral("frmGameWon")}));
         QVERIFY(!table()->motion().visible());
     }
 
@@ -177,6 +184,9 @@ private slots:
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 messages << box->text();
                 box->accept();
+            } else if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                windows << dialog->objectName();
+                dialog->reject();
             }
         });
         boxCloser.start();
@@ -184,6 +194,7 @@ private slots:
 
     void init() {
         messages.clear();
+        windows.clear();
         folder = std::make_unique<testing::TempFolder>();
         folder->write("GAMES.DAT", testing::builtGamesDat());
         folder->write("DATA/CFG.DAT", kSettings);
@@ -195,6 +206,9 @@ private slots:
         library = std::make_unique<ResourceLibrary>();
         QVERIFY(library->load(QStringLiteral(TARVELLE_PROGRAM_DIR "/TAR.RGF")));
         window = std::make_unique<TfrmMain>(*state, *host, *actions, *library);
+        // The results go to the records of the test's DATA folder, as the program's do.
+        state->records = &records;
+        records.setDisplay(&window->recordsCommands());
         QVERIFY(testing::showStartedWindow(*window, *state, QSize(1200, 900)));
     }
 
