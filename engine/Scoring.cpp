@@ -122,13 +122,21 @@ std::optional<int> highestReachableScore(const RuleTable& r) {
             return 4 * 100 + 75 + 5 * 50;
         // The row ends with one card: the others went to the second waste pile.
         case 19: return offset - n - 5 * jokers + 5 * (n + jokers - 1);
+        // The queen and the king of hearts never leave the row.
+        case 22: return offset - n - 5 * jokers + 5 * (n + jokers - 2);
         // Every row a run from two to king, one row per suit at most.
         case 32: return offset - n + 5 * 12 * std::min(r.tableauPiles(), n / 13);
         case 34: return -n + 10 * r.tableauPiles();
         case 35: return -n + 10 * n;
         // The run from ace to king without a miss.
         case 36: return 15 * 13 - 52;
-        case 37: return -52 + 10 * pairs;
+        // The grids of stripped decks keep 12, 24 or 40 cards.
+        case 37:
+            if (r[rule::Arrangement] == 12) {
+                const int piles = r.tableauPiles();
+                return -52 + 10 * (piles == 3 ? 6 : piles == 4 ? 12 : 20);
+            }
+            return -52 + 10 * pairs;
         // Ten twins, one per pile.
         case 38: return -n + 10 * 10;
         case 39: return -52 + 7 * pairs;

@@ -20,21 +20,22 @@ public:
     Family(const LayoutFrame& f, const RuleTable& r, PilePlacer& p) : f_(f), r_(r), p_(p) {}
 
     // 054: the rows of a pyramid, each row's cards half covering the row above,
-    // the stock and the waste at its left, the second waste pile at its right.
+    // and at its left the stock, the waste and the second waste pile.
     void pyramid() {
         const int rows = r_.tableauPiles();
         const int pitch = f_.W + f_.sideBySideGap;
         const int width = rows * pitch - f_.sideBySideGap;
         const int step = f_.H / 2;
-        const int height = (rows - 1) * step + f_.H;
-        const int a = std::clamp((f_.tableWidth - width - 2 * f_.W) / 4, 4, 40);
-        const int left = std::max((f_.tableWidth - (width + 2 * (f_.W + a))) / 2, 0);
+        const int height = std::max((rows - 1) * step + f_.H, 3 * f_.H + 2 * f_.M);
+        const int a = std::clamp((f_.tableWidth - width - f_.W) / 3, 4, 40);
+        const int left = std::max((f_.tableWidth - (width + f_.W + a)) / 2, 0);
         const int xPyramid = left + f_.W + a;
         const int y0 = std::max(f_.top + (f_.bottom - f_.top - height) / 2, f_.top + f_.M);
         for (int k = 0; k < rows; ++k) p_.tableau(k, xPyramid + (rows - 1 - k) * pitch / 2, y0 + k * step);
+        const int gapY = std::clamp((height - 3 * f_.H) / 2, f_.M, 30);
         p_.stock(0, left, y0);
-        p_.stock(1, left, y0 + f_.H + f_.M + 15);
-        p_.stock(2, xPyramid + width + a, y0);
+        p_.stock(1, left, y0 + f_.H + gapY);
+        p_.stock(2, left, y0 + 2 * (f_.H + gapY));
     }
 
     // The grid of five columns, its rows as close as the height needs.
@@ -240,6 +241,7 @@ bool placeFamilyStyle(int style, const LayoutFrame& frame, const RuleTable& rule
         case 88: f.eightUnderFour(); return true;
         case 96: f.smallGrid({5, 5}, 10); return true;
         case 98: f.fansAroundHole(); return true;
+        case 111: f.smallGrid({5, 5, 3}, 10); return true;
         case 99: f.twoFannedRows(); return true;
         case 118: f.gapRows(); return true;
         case 126: f.clock(); return true;

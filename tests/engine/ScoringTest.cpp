@@ -179,6 +179,9 @@ TEST_P(ScoreByKind, FromTheTable) {
     s().settings.put(setting::ScoringCode, "01");
     s().counters.matches = c.matches;
     s().counters.misses = c.misses;
+    // Kind 36 counts the run turned from the ace, which reserve 1 records.
+    if (c.kind == 36)
+        for (int r = 1; r <= c.matches; ++r) appendCode(s().piles.reserves[0], r);
     std::string& second = s().piles.secondWaste();
     for (int n = 1; n <= c.secondWaste; ++n) appendCode(second, 26 + n);
     for (size_t k = 0; k < c.tableau.size(); ++k) {
