@@ -147,7 +147,11 @@ void paintBackground(EngineState& state, const PictureSource& pictures, QImage& 
             return;
         case BackgroundKind::Picture: {
             const QImage picture = pictures.picture(pictureName(background.picture));
-            if (picture.isNull()) return;
+            if (picture.isNull()) {
+                // A number the library holds no picture for shows the default.
+                fill(image, green);
+                return;
+            }
             if (background.picture > 499) {
                 // A single picture: what it does not cover keeps the default green.
                 fill(image, green);
