@@ -319,6 +319,7 @@ void TablePainter::drawTable() {
     if (!gameOnTable()) return;
     setScrollPosition(state_, 0);
     extent_ = 0;
+    highlighted_.clear();
     copyBackground(bounds());
     const auto steps = drawSteps();
     for (const DrawStep& step : steps) runStep(step, bounds());

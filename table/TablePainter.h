@@ -140,7 +140,7 @@ public:
 
     // --- The special displays ------------------------------------------------------
     // Cards drawn inverted besides the selection: the poker hands as they
-    // score, the matches of a memory game. An empty list ends it.
+    // score, the matches of a memory game. An empty list or a full draw ends it.
     void setHighlighted(const std::vector<int>& cards);
     // Paints over the table image within the rectangle (window coordinates):
     // the labels and the panel of the special displays.

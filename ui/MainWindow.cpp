@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QThread>
 #include <QTimer>
@@ -19,6 +20,7 @@
 #include "engine/CardPositions.h"
 #include "engine/Dealing.h"
 #include "engine/EndOfGame.h"
+#include "engine/Selection.h"
 #include "engine/Scoring.h"
 #include "engine/SettingsFields.h"
 #include "engine/Sounds.h"
@@ -28,7 +30,9 @@
 #include "platform/Numbers.h"
 #include "table/Layout.h"
 #include "table/LibraryPictures.h"
+#include "table/MemoryEndWindow.h"
 #include "table/ResourceLibrary.h"
+#include "table/SpecialDisplays.h"
 #include "table/TablePainter.h"
 #include "table/WinningAnimation.h"
 #include "ui/DemoBar.h"
@@ -110,7 +114,8 @@ TfrmMain::TfrmMain(EngineState& state, QtHost& host, GameActions& actions, const
       library_(library),
       shapes_(std::make_unique<PointerShapes>([&library](std::string_view name) { return library.cursor(name); })),
       pictureSource_(std::make_unique<LibraryPictures>(library)),
-      painter_(std::make_unique<TablePainter>(state, *pictureSource_)) {
+      painter_(std::make_unique<TablePainter>(state, *pictureSource_)),
+      displays_(std::make_unique<SpecialDisplays>(state, *painter_, *pictureSource_)) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tarvelle"));
     const ScreenInfo screen = host_.screen();
@@ -119,6 +124,16 @@ TfrmMain::TfrmMain(EngineState& state, QtHost& host, GameActions& actions, const
     menu_.build(menuBar(), this, languageBase(state_.settings));
     buildClientArea();
     useLibraryGlyphs();
+    // The labels and the poker panel stay on top of every drawing of the piles.
+    painter_->onPilesDrawn = [this] { displays_->drawAll(); };
+    displays_->showScoreText = [this](int total) {
+        lblScore_->setText(QString::number(total));
+        lblScore_->repaint();
+    };
+    displays_->pause = [this](int milliseconds) {
+        table_->repaintNow(table_->rect());
+        host_.wait(milliseconds);
+    };
     // The commands that live in their own files, wired to the menu below.
     pause_ = std::make_unique<PauseScreen>(state_, host_, *table_, *painter_, library_, menu_.mnuPause);
     pause_->repaintWholeTable = [this] { repaintWholeTable(); };
@@ -171,6 +186,7 @@ TfrmMain::TfrmMain(EngineState& state, QtHost& host, GameActions& actions, const
 TfrmMain::~TfrmMain() {
     host_.setHostWindow(nullptr);
     painter_->onChanged = nullptr;
+    painter_->onPilesDrawn = nullptr;
 }
 
 void TfrmMain::buildClientArea() {
@@ -532,6 +548,7 @@ void TfrmMain::reloadCardImages() { painter_->reloadCardImages(); }
 void TfrmMain::clearTableImage() { table_->clearTable(); }
 
 void TfrmMain::drawDealtTable(bool animate) {
+    displays_->reset();
     if (animate && isVisible()) dealAnimation();
     painter_->drawDealtTable(false);
     scrollBarToTop();
@@ -900,5 +917,26 @@ void TfrmMain::runWinningAnimation() {
 }
 
 void TfrmMain::showGameWon() { records_->showGameWon(); }
+
+// --- The special families ------------------------------------------------------
+
+void TfrmMain::showSelection() {
+    if (keepsSelection(state_.rules)) painter_->highlightSelection();
+}
+
+void TfrmMain::highlightCards(const std::vector<int>& cards) { painter_->setHighlighted(cards); }
+
+void TfrmMain::refreshSpecialDisplays(int movedCard) { displays_->refresh(movedCard); }
+
+void TfrmMain::showMemoryGameResult(const MemoryGameResult& result) {
+    TfrmMemoryEnd window(result, state_.rules[rule::GameKind],
+                         library_.bitmap(result.won ? "MEMORY_WON" : "MEMORY_LOST"), this);
+    window.adjustSize();
+    if (const QScreen* screen = this->screen())
+        window.move(screen->geometry().center() - QPoint(window.width() / 2, window.height() / 2));
+    window.exec();
+    // A game that ended leaves the table to be drawn anew under the window.
+    if (!state_.flags[Flag::InProgress]) repaintWholeTable();
+}
 
 }  // namespace tarvelle
