@@ -25,6 +25,7 @@ class DemoPlayer;
 class PauseScreen;
 class GameChoice;
 class RecordsCommands;
+class SavedGameCommands;
 class GameActions;
 class PointerInput;
 class PointerShapes;
@@ -84,6 +85,7 @@ public:
     bool autoplayOn() const;
     MainMenu& menu() { return menu_; }
     GameChoice& gameChoice() { return *choice_; }
+    SavedGameCommands& savedGames() { return *saved_; }
     RecordsCommands& recordsCommands() { return *records_; }
     TableWidget* table() const { return table_; }
     TablePainter& painter() const { return *painter_; }
@@ -136,6 +138,8 @@ private:
     void buildClientArea();
     void connectCommands();
     void afterUndoOrRedo();
+    // A saved or held game came to the table: commands, title, panels and the table follow it.
+    void showOpenedGame();
     bool closeQuery();
     void closeHandler();
     void writeWindowState();
@@ -174,6 +178,7 @@ private:
     QTimer* timer1_ = nullptr;
     std::unique_ptr<PointerInput> pointer_;
     GameChoice* choice_ = nullptr;
+    SavedGameCommands* saved_ = nullptr;
     RecordsCommands* records_ = nullptr;
     std::unique_ptr<PauseScreen> pause_;
     std::unique_ptr<DemoPlayer> demo_;
