@@ -59,7 +59,9 @@ TEST_P(FamilyWin, WinsItsDeal) {
 INSTANTIATE_TEST_SUITE_P(Deals, FamilyWin,
                          ::testing::Values("Pyramid.txt", "MonteCarlo.txt", "Nestor.txt", "Thirteens.txt",
                                            "Baroness.txt", "AcesUp.txt", "FourteenOut.txt", "Wasp.txt",
-                                           "Montana.txt"),
+                                           "Montana.txt", "Concentration.txt", "ConcentrationTwoDecks.txt",
+                                           "Memory.txt", "AceToKing.txt", "PokerSquares.txt", "BetsyRoss.txt",
+                                           "JokerKlondike.txt", "BlackHole.txt", "Decade.txt", "RoyalMarriage.txt"),
                          [](const auto& info) {
                              const std::string file = info.param;
                              return file.substr(0, file.find('.'));

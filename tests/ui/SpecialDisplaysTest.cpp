@@ -1,6 +1,7 @@
 // The special families in the main window: the selection shown inverted, the
 // poker hands scored one after the other, the labels over the piles, the card
 // a joker stands for, and the memory games' end window.
+#include <QLabel>
 #include <QtTest>
 
 #include "engine/CardPositions.h"
