@@ -7,6 +7,7 @@
 #include "engine/EndOfGame.h"
 #include "engine/Memory.h"
 #include "engine/SettingsFields.h"
+#include "engine/StringTable.h"
 
 namespace tarvelle {
 
@@ -218,7 +219,7 @@ void computeScore(EngineState& state) {
     if (kind == 10 || firstBuilding == 72 || firstBuilding == 75) state.host.refreshSpecialDisplays(0);
     if (kind == 40 && state.flags[Flag::InProgress] && *score != state.rules[rule::HighestScore] &&
         kingsBuriedOnLastPile(state)) {
-        showInformation(state.host, "The game is lost.");
+        showInformation(state.host, textOf(state.settings, str::GameIsLost));
         endOfGame(state);
         state.host.repaintTable();
     }
