@@ -25,6 +25,8 @@ class DemoPlayer;
 class PauseScreen;
 class GameChoice;
 class RecordsCommands;
+class OptionsCommands;
+struct WinningAnimationChoice;
 class GameActions;
 class PointerInput;
 class PointerShapes;
@@ -45,6 +47,11 @@ public:
 
     // The start-up applies the toolbar, time and score preferences without storing them.
     void applyPreferences(const WindowPreferences& preferences);
+    // The preferences the options dialog stored, in force at once: toolbar,
+    // panels, pointer shape, scroll bar, the undo commands and the table.
+    void applyOptions();
+    // The card pictures reloaded and the table drawn with the record's looks.
+    void refreshLooks();
 
     // --- Operations that other parts of the program call -------------------
     void enableGameCommands(bool on) override;
@@ -84,6 +91,7 @@ public:
     MainMenu& menu() { return menu_; }
     GameChoice& gameChoice() { return *choice_; }
     RecordsCommands& recordsCommands() { return *records_; }
+    OptionsCommands& optionsCommands() { return *options_; }
     TableWidget* table() const { return table_; }
     TablePainter& painter() const { return *painter_; }
     PointerInput* pointerInput() const { return pointer_.get(); }
@@ -117,6 +125,7 @@ public:
     void hidePileSizeTip() override;
     void closeMainWindow() override { close(); }
     void runWinningAnimation() override;
+    void runWinningAnimation(const WinningAnimationChoice& choice);
     void showGameWon() override;
 
 protected:
@@ -168,6 +177,7 @@ private:
     std::unique_ptr<PointerInput> pointer_;
     GameChoice* choice_ = nullptr;
     RecordsCommands* records_ = nullptr;
+    OptionsCommands* options_ = nullptr;
     std::unique_ptr<PauseScreen> pause_;
     std::unique_ptr<DemoPlayer> demo_;
 
