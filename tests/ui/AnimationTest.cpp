@@ -144,6 +144,8 @@ private slots:
                 QCOMPARE(drawn[i].code, drawn[0].code);
                 QVERIFY(drawn[i].at.y >= drawn[i - 1].at.y);
             }
+            // It stops at the bottom: the next step would have taken it there.
+            for (const Drawn& d : drawn) QVERIFY(d.at.y + h < 560);
             QVERIFY(drawn.back().at.y + h >= 560 - 19);
             QVERIFY(drawn.front().at.y >= 5 - 50 && drawn.front().at.y < 5 - 10);
         }
