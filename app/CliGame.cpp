@@ -22,7 +22,11 @@ std::optional<long long> cliNumber(std::string_view text, long long most) {
 bool isGameNumber(std::string_view text) { return isDigits(text) && text.size() <= 13; }
 
 bool startEngine(EngineState& state) {
-    if (!files::exists(state.gamesDatPath())) return false;
+    if (!files::exists(state.gamesDatPath())) {
+        cliFailure("cannot find " + state.gamesDatPath());
+        return false;
+    }
+    // A damaged GAMES.DAT: the engine has said so on standard error.
     if (!initialiseEngine(state)) return false;
     cleanRecordsFolder(state.settings);
     return true;
@@ -33,7 +37,7 @@ int startDealtGame(EngineState& state, std::string_view game, std::string_view g
     if (!id) return cliFailure("GAME must be a game id: " + std::string(game));
     if (!isGameNumber(gameNumber))
         return cliFailure("the game number must be 1 to 13 digits: " + std::string(gameNumber));
-    if (!startEngine(state)) return cliFailure("cannot find " + state.gamesDatPath());
+    if (!startEngine(state)) return 2;
     const std::string name = state.catalogue.GameName(static_cast<int>(*id));
     if (name.empty()) return cliFailure("no game has the id " + std::string(game));
     state.settings.put(setting::GameId, formatFixed(*id, 4));

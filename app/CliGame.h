@@ -14,7 +14,8 @@ std::optional<long long> cliNumber(std::string_view text, long long most);
 // Whether the text is a game number: 1 to 13 digits.
 bool isGameNumber(std::string_view text);
 
-// Starts the engine as the program does; false when GAMES.DAT is missing.
+// Starts the engine as the program does; false, after the message on standard
+// error, when GAMES.DAT is missing or damaged.
 bool startEngine(EngineState& state);
 
 // Deals the game and number as the program does, with autoplay off; 0 when

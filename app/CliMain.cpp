@@ -40,7 +40,7 @@ int usage() {
 }
 
 int games(EngineState& state) {
-    if (!startEngine(state)) return fail("cannot find " + state.gamesDatPath());
+    if (!startEngine(state)) return 2;
     for (const auto& entry : state.catalogue.gameList())
         if (entry.id() >= 0) std::cout << entry.id() << "\t" << entry.name() << "\n";
     return 0;

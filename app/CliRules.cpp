@@ -11,7 +11,7 @@
 namespace tarvelle {
 
 int rulesCommand(EngineState& state, std::string_view game) {
-    if (!startEngine(state)) return cliFailure("cannot find " + state.gamesDatPath());
+    if (!startEngine(state)) return 2;
     int id = -1;
     if (isDigits(game) && game.size() <= 4 && !state.catalogue.GameName(static_cast<int>(*parseInteger(game))).empty())
         id = static_cast<int>(*parseInteger(game));

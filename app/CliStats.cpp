@@ -23,7 +23,7 @@ int statsCommand(EngineState& state, std::optional<std::string_view> game) {
         only = cliNumber(*game, 9999);
         if (!only) return cliFailure("GAME must be a game id: " + std::string(*game));
     }
-    if (!startEngine(state)) return cliFailure("cannot find " + state.gamesDatPath());
+    if (!startEngine(state)) return 2;
     const std::string player = state.settings.get(setting::Player);
 
     std::vector<int> ids;

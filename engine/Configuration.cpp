@@ -2,6 +2,7 @@
 // the advice boxes that the player can switch off.
 #include "engine/Configuration.h"
 
+#include <initializer_list>
 #include <span>
 #include <string>
 
@@ -90,6 +91,38 @@ constexpr TextKey kTextKeysAfterBackground[] = {
     {setting::ShowMainPopupMenu, "Show_Main_Popup_Menu", "Y"},
 };
 
+// A choice among numbered things: a hand-edited or damaged CFG.DAT that names
+// one outside the range would draw nothing (an invisible card back, a missing
+// face set) or wait for ever between card steps.
+struct IndexKey {
+    Field field;
+    std::string_view key;
+    int lowest;
+    int highest;
+    int fallback;
+    bool padded;
+};
+
+// Puts the default and writes it back when the file holds the key with a
+// value that is no number in the range; an absent key keeps the default read.
+void keepInRange(SettingsRecord& settings, IniFile& ini, const IndexKey& k) {
+    if (!ini.keyExists(kPreferenceSection, k.key)) return;
+    const auto value = parseInteger32(trim(ini.readString(kPreferenceSection, k.key, "")));
+    if (value && *value >= k.lowest && *value <= k.highest) return;
+    settings.put(k.field, k.padded ? formatFixed(k.fallback, k.field.width) : std::to_string(k.fallback));
+    ini.writeInteger(kPreferenceSection, k.key, k.fallback);
+}
+
+// The same for a choice stored as text.
+void keepOneOf(SettingsRecord& settings, IniFile& ini, Field field, std::string_view key,
+               std::initializer_list<std::string_view> choices) {
+    const std::string value = settings.get(field);
+    for (std::string_view choice : choices)
+        if (value == choice) return;
+    settings.put(field, *choices.begin());
+    ini.writeString(kPreferenceSection, key, *choices.begin());
+}
+
 bool isYes(const IniFile& ini, std::string_view key, std::string_view fallback) {
     return ini.readString(kPreferenceSection, key, fallback) == "Y";
 }
@@ -156,6 +189,20 @@ WindowPreferences loadSettings(SettingsRecord& settings, Host& host) {
     copyKeys(settings, ini, kTextKeysAfterBackground);
 
     settings.put(setting::ScoringCode, "01");
+
+    // A back of 0 reads as the first back below, as it always did.
+    const IndexKey indexKeys[] = {
+        {setting::BackCard, "Back_Card", 0, kCardBacks, 11, true},
+        {setting::CardSet, "Card", 1, kFaceSets, screenHasManyColours(screen) ? 1 : 3, true},
+        {setting::BackgroundBitmap, "Background_bmp", 0, 999, 0, false},
+        {setting::Cursor, "Cursor", 10, 15, 10, false},
+        // The slowest card speed that the options offer.
+        {setting::SpeedMoveCard, "Speed_Move_Card", 0, 50, 10, false},
+    };
+    for (const IndexKey& k : indexKeys) keepInRange(settings, ini, k);
+    // Defaults first: a wrong value becomes the first choice.
+    keepOneOf(settings, ini, setting::CardSize, "Card_Size", {"B", "M", "L"});
+    keepOneOf(settings, ini, setting::UndoPolicy, "Undo_Enabled", {"0", "1", "2"});
 
     if (settings.getNumber(setting::BackCard).value_or(0) == 0) settings.put(setting::BackCard, "001");
     if (settings.getNumber(setting::BackgroundColour).value_or(0) == 0)

@@ -21,9 +21,15 @@ inline constexpr std::string_view kPreferenceSection = "Preference";
 inline constexpr std::string_view kShowMessagesSection = "Show_Messages";
 inline constexpr std::string_view kUsersSection = "Users";
 
+// The face sets and card backs that the resource library holds.
+inline constexpr int kFaceSets = 5;
+inline constexpr int kCardBacks = 27;
+
 // Creates the DATA folder when it is missing, then copies every preference of
 // CFG.DAT (or its default) into the record, writes the first players on a
-// first run and resets the run counters.
+// first run and resets the run counters. A choice out of its range (card back,
+// face set, card size, background picture, pointer shape, card speed, undo
+// policy) takes its default, which is written back to the file.
 WindowPreferences loadSettings(SettingsRecord& settings, Host& host);
 
 // Shows the information box with the text unless the player switched the

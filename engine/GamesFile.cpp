@@ -2,6 +2,8 @@
 // and the rule columns.
 #include "engine/GamesFile.h"
 
+#include <array>
+
 #include "platform/Numbers.h"
 
 namespace tarvelle::gamesfile {
@@ -88,6 +90,17 @@ std::optional<LoadError> loadRuleColumn(const Sections& file, int column, RuleTa
             return LoadError{"the value of parameter " + std::to_string(*index) + " is missing or not a number"};
         rules.set(*index, *value);
     }
+    return std::nullopt;
+}
+
+std::optional<LoadError> loadRecord(const Sections& file, int column, RuleTable& rules) {
+    if (auto error = loadRuleColumn(file, column, rules)) return error;
+    std::array<bool, kRuleCount> present{};
+    for (const auto& line : file.rules)
+        if (auto index = ruleIndex(line)) present[static_cast<size_t>(*index)] = true;
+    for (int index = 1; index < kRuleCount; ++index)
+        if (!present[static_cast<size_t>(index)])
+            return LoadError{"parameter " + std::to_string(index) + " is missing"};
     return std::nullopt;
 }
 

@@ -55,4 +55,9 @@ struct LoadError {
 // index it names. On a damaged line nothing more is loaded and the reason is given.
 std::optional<LoadError> loadRuleColumn(const Sections& file, int column, RuleTable& rules);
 
+// A game's whole record: its column loaded as above, and every parameter from
+// 1 to kRuleCount - 1 standing on a line of its own. A file cut short loses its
+// last lines, so a parameter without a line is damage, never a zero.
+std::optional<LoadError> loadRecord(const Sections& file, int column, RuleTable& rules);
+
 }  // namespace tarvelle::gamesfile

@@ -25,19 +25,21 @@ void refuseGame(EngineState& state, std::string_view name, std::string_view reas
                               ".\rThe game cannot be played; reinstall the program to repair the file.");
 }
 
+// The message of a GAMES.DAT that cannot be used, after which the program ends.
+bool refuseGamesFile(EngineState& state) {
+    showError(state.host,
+              "Cannot find file:\r" + files::nativePath(state.gamesDatPath()) + "\r" +
+                  "Copy the file into the directory that above is specified" + "\r" +
+                  "or reinstall the program.",
+              "Error");
+    return false;
+}
+
 }  // namespace
 
 bool loadGameList(EngineState& state) {
-    const std::string path = state.gamesDatPath();
-    auto lines = files::readLines(path);
-    if (!lines) {
-        showError(state.host,
-                  "Cannot find file:\r" + files::nativePath(path) + "\r" +
-                      "Copy the file into the directory that above is specified" + "\r" +
-                      "or reinstall the program.",
-                  "Error");
-        return false;
-    }
+    auto lines = files::readLines(state.gamesDatPath());
+    if (!lines) return refuseGamesFile(state);
     auto sections = gamesfile::splitSections(*lines);
     std::vector<GameListEntry> games;
     std::string damaged;
@@ -50,11 +52,17 @@ bool loadGameList(EngineState& state) {
         if (entry.id() < 0 && !trim(entry.line).empty()) damaged += "\r" + (entry.name().empty() ? std::string("(no name)") : entry.name());
         games.push_back(std::move(entry));
     }
+    // Every game the list offers can be played: a file cut short or garbled
+    // inside a game's record ends the start as a missing file does, where it
+    // would otherwise deal that game an empty table.
     const bool anyGame = std::any_of(games.begin(), games.end(), [](const GameListEntry& e) { return e.id() >= 0; });
-    if (!anyGame)
-        showError(state.host, "GAMES.DAT holds no game list: no game can be played.\r"
-                              "Reinstall the program to repair the file.");
-    else if (!damaged.empty())
+    if (!anyGame) return refuseGamesFile(state);
+    for (size_t column = 0; column < games.size(); ++column) {
+        RuleTable record;
+        if (games[column].id() >= 0 && gamesfile::loadRecord(sections, static_cast<int>(column), record))
+            return refuseGamesFile(state);
+    }
+    if (!damaged.empty())
         showError(state.host, "The game list of GAMES.DAT is damaged; these games cannot be played:" +
                                   damaged);
     state.catalogue.setGameList(std::move(games));
@@ -103,7 +111,7 @@ bool loadRuleTable(EngineState& state) {
         return false;
     }
     RuleTable loaded = state.rules;
-    if (auto error = gamesfile::loadRuleColumn(*file, column, loaded)) {
+    if (auto error = gamesfile::loadRecord(*file, column, loaded)) {
         refuseGame(state, shownName, error->reason);
         return false;
     }

@@ -10,8 +10,9 @@
 namespace tarvelle {
 
 // Shows the missing-file message and returns false when GAMES.DAT is not in
-// the program folder; otherwise fills the game list (a damaged list is
-// reported, and the rest of it still loads).
+// the program folder, holds no game, or a listed game's record cannot be read
+// whole; otherwise fills the game list (a list line that names no game is
+// reported, and the rest of the list still loads).
 bool loadGameList(EngineState& state);
 
 // Loads the column of the current game (settings 62-65), applies the override

@@ -145,6 +145,28 @@ int highestScoreOf(const EngineState& state, int gameId) {
     return highest == -1 ? 4 * deckCards : highest;
 }
 
+int insertHiScore(HiScoreList& list, std::string_view entry, int score, int seconds) {
+    int previousScore = -999999, previousTime = 999999;
+    int rank = -1;
+    for (size_t k = 0; k < list.size(); ++k) {
+        const std::string_view scoreText = part(list[k], 1, 6), timeText = part(list[k], 8, 6);
+        const int s = blank(scoreText) ? -999999 : number(scoreText).value_or(previousScore);
+        const int t = blank(timeText) ? 999999 : number(timeText).value_or(previousTime);
+        if (s < score || (s == score && t > seconds)) {
+            rank = static_cast<int>(k);
+            break;
+        }
+        previousScore = s;
+        previousTime = t;
+    }
+    if (rank >= 0) {
+        std::move_backward(list.begin() + rank, list.end() - 1, list.end());
+        list[static_cast<size_t>(rank)] = std::string(entry);
+    }
+    for (std::string& e : list) e = stored(e);
+    return rank;
+}
+
 HiScoreList readHiScores(EngineState& state, int gameId, std::string_view code) {
     SectionFile file(RecordsFiles(state.settings).hiScores(), &state.host);
     file.ensureVersionStamp();
@@ -167,23 +189,7 @@ int offerHiScore(EngineState& state, OverallScore& overall, int gameId, std::str
     file.edit([&](SectionText& text) {
         HiScoreList list = listOf(text, gameId, code);
         const bool filled = prefill(state, text, gameId, list);
-        int previousScore = -999999, previousTime = 999999;
-        for (size_t k = 0; k < list.size(); ++k) {
-            const std::string_view scoreText = part(list[k], 1, 6), timeText = part(list[k], 8, 6);
-            const int s = blank(scoreText) ? -999999 : number(scoreText).value_or(previousScore);
-            const int t = blank(timeText) ? 999999 : number(timeText).value_or(previousTime);
-            if (s < score || (s == score && t > playingSeconds)) {
-                rank = static_cast<int>(k);
-                break;
-            }
-            previousScore = s;
-            previousTime = t;
-        }
-        if (rank >= 0) {
-            std::move_backward(list.begin() + rank, list.end() - 1, list.end());
-            list[static_cast<size_t>(rank)] = entry;
-        }
-        for (std::string& e : list) e = stored(e);
+        rank = insertHiScore(list, entry, score, playingSeconds);
         if (filled || rank >= 0) text.overwriteSection(gameSection(gameId), pairsOf(list, code));
     });
     overall.offer(gameId, player, playingSeconds, score);

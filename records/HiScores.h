@@ -47,6 +47,12 @@ std::array<int, kHiScoreRanks> defaultHiScores(int highestScore, int deckCards);
 // The twenty made-up players, each "* " and a first name.
 const std::array<std::string_view, kHiScoreRanks>& madeUpPlayers();
 
+// Puts the entry of a result into the list before the first entry with a
+// lower score, or the same score in a longer time; the last entry goes. Every
+// entry is then cut or padded to its width and ended with " x". The rank
+// reached (0-based), or -1.
+int insertHiScore(HiScoreList& list, std::string_view entry, int score, int seconds);
+
 // The list of a game (a customized game lists its own results, with its base
 // game's made-up ones); a list never filled is pre-filled and stored.
 HiScoreList readHiScores(EngineState& state, int gameId, std::string_view scoringCode);

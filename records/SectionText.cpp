@@ -23,7 +23,11 @@ std::string pairLines(const std::vector<KeyValue>& pairs) {
 
 SectionText::Line SectionText::lineAt(size_t start) const {
     size_t newline = text_.find('\n', start);
-    if (newline == std::string::npos) return Line{start, text_.size(), text_.size()};
+    if (newline == std::string::npos) {
+        // A last line cut short loses its carriage return all the same.
+        const size_t end = text_.size() > start && text_.back() == '\r' ? text_.size() - 1 : text_.size();
+        return Line{start, end, text_.size()};
+    }
     size_t end = newline;
     if (end > start && text_[end - 1] == '\r') --end;
     return Line{start, end, newline + 1};

@@ -140,7 +140,11 @@ void paintLook(const PictureSource& pictures, QImage& image, const Background& b
             return;
         case BackgroundKind::Picture: {
             const QImage picture = pictures.picture(pictureName(background.picture));
-            if (picture.isNull()) return;
+            if (picture.isNull()) {
+                // A number the library holds no picture for shows the default.
+                fill(image, green);
+                return;
+            }
             if (background.picture > 499) {
                 // A single picture: what it does not cover keeps the default green.
                 fill(image, green);

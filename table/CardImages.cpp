@@ -6,10 +6,15 @@
 #include <cmath>
 
 #include "engine/CardPositions.h"
+#include "engine/Configuration.h"
 #include "engine/SettingsFields.h"
 #include "platform/Numbers.h"
+#include "table/CardArt.h"
 
 namespace tarvelle {
+
+// The settings accept every face set and back the library draws, and no other.
+static_assert(kFaceSets == cardart::kFaceSets && kCardBacks == cardart::kBacks);
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "table/CardArt.h"
 #include "table/CardBacks.h"
+#include "table/ResourceFormat.h"
 
 namespace tarvelle {
 
@@ -64,7 +65,11 @@ bool ResourceLibrary::load(const QString& path) {
     // path of this library can never reach another's resources.
     const QString root = QStringLiteral("/tarvelle-rgf-%1")
                              .arg(reinterpret_cast<quintptr>(this), 0, 16);
-    if (size <= 0 || !QResource::registerResource(data_, root)) {
+    // Qt reads the file in place and trusts every offset in it: a file cut
+    // short or garbled is checked first, or a lookup would read past its end.
+    const bool wellFormed =
+        size > 0 && rgf::isWellFormed({data_, static_cast<std::size_t>(size)});
+    if (!wellFormed || !QResource::registerResource(data_, root)) {
         error_ = QStringLiteral("not a resource file");
         release();
         return false;

@@ -42,8 +42,6 @@ TfrmHiScore::TfrmHiScore(EngineState& state, int gameId, QWidget* parent, int ne
     stgScores_->setObjectName(QStringLiteral("stgScores"));
     const char* headers[] = {"N.", "Player", "Score", "Time", "W/L", "Date", "Game number"};
     for (int c = 0; c < 7; ++c) stgScores_->setCell(c, 0, QString::fromLatin1(headers[c]));
-    stgScores_->setColumnWidth(0, 34);
-    stgScores_->setColumnWidth(1, 170);
 
     auto* close = new QPushButton(uiText(state.settings, str::Close), this);
     close->setObjectName(QStringLiteral("btnClose"));
@@ -56,7 +54,7 @@ TfrmHiScore::TfrmHiScore(EngineState& state, int gameId, QWidget* parent, int ne
     root->addWidget(lblTitle_);
     root->addWidget(stgScores_, 1);
     root->addWidget(close, 0, Qt::AlignRight);
-    resize(700, 560);
+    resize(760, 580);
 
     popup_ = new QMenu(this);
     QAction* clear = popup_->addAction(QStringLiteral("Clear values..."));
@@ -94,6 +92,7 @@ void TfrmHiScore::refresh() {
         stgScores_->setCell(5, row, shortDate(e.date));
         stgScores_->setCell(6, row, QString::fromStdString(e.gameNumber));
     }
+    fitColumns(stgScores_);
     if (newRow_ >= 0) stgScores_->goToCell(0, newRow_ + 1);
 }
 

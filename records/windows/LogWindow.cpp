@@ -69,7 +69,7 @@ TfrmStatisLog::TfrmStatisLog(EngineState& state, RecordsWindowHooks& hooks, QWid
     root->addLayout(choosers);
     root->addWidget(stgLog_, 1);
     root->addLayout(buttons);
-    resize(820, 480);
+    resize(780, 460);
 
     connect(cboPlayer_, &QComboBox::currentIndexChanged, this, &TfrmStatisLog::refresh);
     connect(cboGame_, &QComboBox::currentIndexChanged, this, &TfrmStatisLog::refresh);
@@ -100,6 +100,7 @@ void TfrmStatisLog::refresh() {
         stgLog_->setCell(7, row, QString::fromStdString(e->gameNumber));
         ++row;
     }
+    fitColumns(stgLog_);
     btnPlay_->setEnabled(!shown.empty());
 }
 

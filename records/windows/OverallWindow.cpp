@@ -65,6 +65,7 @@ void TfrmStatisOverall::refresh() {
         stgPlayers_->setCell(3, row, durationText(r.seconds, 2));
         ++row;
     }
+    fitColumns(stgPlayers_);
     btnDetails_->setEnabled(!ranking.empty());
 }
 

@@ -113,8 +113,8 @@ void TfrmStatisOperat::refresh() {
         high = std::max(high, b.value);
     }
     axis_->append(names);
-    if (auto* axis = qobject_cast<QValueAxis*>(chart_->chart()->axes(Qt::Vertical).value(0)))
-        axis->setRange(static_cast<double>(low), static_cast<double>(rbAverage_->isChecked() ? high : 100));
+    fitWholeNumberAxis(qobject_cast<QValueAxis*>(chart_->chart()->axes(Qt::Vertical).value(0)), low,
+                       rbAverage_->isChecked() ? high : 100);
 }
 
 }  // namespace tarvelle

@@ -6,13 +6,16 @@
 #include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
+#include <QValueAxis>
 
 #include "platform/Numbers.h"
 #include "records/Players.h"
 #include "records/StatisticsFigures.h"
+#include "ui/SortGrid.h"
 #include "ui/UiText.h"
 
 namespace tarvelle {
@@ -50,6 +53,22 @@ QString shortDate(const std::string& yyyymmdd) {
 
 QString durationText(long long seconds, int hourDigits) {
     return QString::fromStdString(playingTimeText(seconds, hourDigits));
+}
+
+void fitColumns(TSortGrid* grid) {
+    grid->resizeColumnsToContents();
+    const QFontMetrics metrics = grid->horizontalHeader()->fontMetrics();
+    for (int c = 0; c < grid->columnCount(); ++c)
+        grid->setColumnWidth(c, std::max(grid->columnWidth(c), metrics.horizontalAdvance(grid->cell(c, 0)) + 16) + 6);
+}
+
+void fitWholeNumberAxis(QValueAxis* axis, long long low, long long high) {
+    if (!axis) return;
+    high = std::max(high, low + 1);
+    axis->setRange(static_cast<double>(low), static_cast<double>(high));
+    if (high - low <= 10) axis->setTickCount(static_cast<int>(high - low) + 1);
+    else axis->applyNiceNumbers();
+    axis->setLabelFormat(QStringLiteral("%d"));
 }
 
 PieWidget::PieWidget(QWidget* parent) : QWidget(parent) {

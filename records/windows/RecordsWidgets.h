@@ -13,6 +13,7 @@
 
 class QLabel;
 class QComboBox;
+class QValueAxis;
 
 namespace tarvelle {
 
@@ -33,6 +34,14 @@ QString percentLabel(std::optional<int> percent);
 QString shortDate(const std::string& yyyymmdd);
 // Seconds as hours, minutes and seconds.
 QString durationText(long long seconds, int hourDigits = 1);
+
+class TSortGrid;
+// Every column as wide as its texts and its header.
+void fitColumns(TSortGrid* grid);
+
+// A chart's axis of whole numbers from low to high: a tick at every number
+// over a short range, round steps over a long one.
+void fitWholeNumberAxis(QValueAxis* axis, long long low, long long high);
 
 // The disc of won (green) and lost (red) games, drawn at the share rounded
 // down to a step of 2.5 points; a grey ring without games.

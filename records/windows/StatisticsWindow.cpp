@@ -99,7 +99,7 @@ TfrmStatistics::TfrmStatistics(EngineState& state, RecordsWindowHooks& hooks, in
     chart_ = new QChartView(chart, this);
     chart_->setObjectName(QStringLiteral("chtSeries"));
     chart_->setRenderHint(QPainter::Antialiasing);
-    chart_->setMinimumSize(220, 180);
+    chart_->setMinimumSize(240, 200);
     lblSeriesWon_ = new QLabel(this);
     lblSeriesLost_ = new QLabel(this);
     lblCurrent_ = new QLabel(this);
@@ -156,6 +156,7 @@ TfrmStatistics::TfrmStatistics(EngineState& state, RecordsWindowHooks& hooks, in
 
     connect(cboPlayer_, &QComboBox::currentIndexChanged, this, &TfrmStatistics::refresh);
     connect(cboGame_, &QComboBox::currentIndexChanged, this, &TfrmStatistics::refresh);
+    resize(720, 380);
     refresh();
 }
 
@@ -170,8 +171,8 @@ void TfrmStatistics::refresh() {
     session_->setCounts(st.runWon, st.runLost);
     won_->replace(0, static_cast<double>(r.longestWinning));
     lost_->replace(0, static_cast<double>(r.longestLosing));
-    if (auto* axis = qobject_cast<QValueAxis*>(chart_->chart()->axes(Qt::Vertical).value(0)))
-        axis->setRange(0, std::max<double>(1, static_cast<double>(std::max(r.longestWinning, r.longestLosing))));
+    fitWholeNumberAxis(qobject_cast<QValueAxis*>(chart_->chart()->axes(Qt::Vertical).value(0)), 0,
+                       std::max(r.longestWinning, r.longestLosing));
     lblSeriesWon_->setText(QString::number(r.longestWinning) + QLatin1Char(' ') +
                            percentLabel(wonPercentage(r.longestWinning, r.longestLosing)));
     lblSeriesLost_->setText(QString::number(r.longestLosing) + QLatin1Char(' ') +

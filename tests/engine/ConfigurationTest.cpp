@@ -63,12 +63,51 @@ TEST_F(Startup, NumbersTooLongForTheirFieldsFallBack) {
                 "Speed_Move_Card=100\r\nCursor=-10\r\nBackground_Fixed_Col=0xFFFFFF\r\n");
     loadSettings(settings, host);
     EXPECT_EQ(settings.get(setting::BackCard), "011");
-    EXPECT_EQ(settings.get(setting::CardSet), "-12");
+    EXPECT_EQ(settings.get(setting::CardSet), "001");
     EXPECT_EQ(settings.get(setting::GameId), "0001");
     EXPECT_EQ(settings.get(setting::Language), "20000");
     EXPECT_EQ(settings.get(setting::SpeedMoveCard), "10");
     EXPECT_EQ(settings.get(setting::Cursor), "10");
     EXPECT_EQ(settings.get(setting::BackgroundFixedColour), "16777215");
+}
+
+// A choice outside its range takes its default, and the file is mended so
+// that it says what the program uses; a choice in range stays as it is.
+TEST_F(Startup, ChoicesOutOfRangeFallBackAndAreWrittenBack) {
+    struct Case {
+        const char* key;
+        const char* stored;
+        Field field;
+        const char* used;
+        const char* written;  // what the file holds afterwards
+    };
+    const Case cases[] = {
+        {"Back_Card", "28", setting::BackCard, "011", "11"},
+        {"Back_Card", "-3", setting::BackCard, "011", "11"},
+        {"Back_Card", "27", setting::BackCard, "027", "27"},
+        {"Card", "6", setting::CardSet, "001", "1"},
+        {"Card", "0", setting::CardSet, "001", "1"},
+        {"Card", "5", setting::CardSet, "005", "5"},
+        {"Card_Size", "X", setting::CardSize, "B", "B"},
+        {"Card_Size", "L", setting::CardSize, "L", "L"},
+        {"Background_bmp", "1000", setting::BackgroundBitmap, "0", "0"},
+        {"Background_bmp", "abc", setting::BackgroundBitmap, "0", "0"},
+        {"Background_bmp", "257", setting::BackgroundBitmap, "257", "257"},
+        {"Cursor", "16", setting::Cursor, "10", "10"},
+        {"Cursor", "15", setting::Cursor, "15", "15"},
+        {"Speed_Move_Card", "51", setting::SpeedMoveCard, "10", "10"},
+        {"Speed_Move_Card", "0", setting::SpeedMoveCard, "0", "0"},
+        {"Undo_Enabled", "3", setting::UndoPolicy, "0", "0"},
+        {"Undo_Enabled", "2", setting::UndoPolicy, "2", "2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.stored);
+        writeConfig("[Preference]\r\n" + std::string(c.key) + "=" + c.stored + "\r\n");
+        SettingsRecord fresh{dir.path()};
+        loadSettings(fresh, host);
+        EXPECT_EQ(fresh.get(c.field), c.used);
+        EXPECT_EQ(IniFile(configPath(fresh)).readString("Preference", c.key, ""), c.written);
+    }
 }
 
 TEST_F(Startup, ListedPlayersSurviveALostCurrentPlayer) {

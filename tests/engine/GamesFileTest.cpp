@@ -113,8 +113,28 @@ TEST(CustomOverride, SetsTurnsDealsAndFill) {
 // An engine on a small hand-made GAMES.DAT.
 struct SmallFile : ::testing::Test {
     testing::TestEngine engine{false};
-    void install(const std::vector<std::string>& lines) {
+    // Every game's record is whole: a parameter the lines leave out stands at the
+    // end of [Sect2] with zeros.
+    void install(std::vector<std::string> lines) {
+        const auto header = std::find(lines.begin(), lines.end(), "[Sect2]");
+        if (header != lines.end()) {
+            const auto end = std::find_if(header + 1, lines.end(), [](const std::string& l) { return l.starts_with("["); });
+            std::vector<bool> given(kRuleCount, false);
+            for (auto line = header + 1; line != end; ++line)
+                if (auto index = gamesfile::ruleIndex(*line)) given[static_cast<size_t>(*index)] = true;
+            std::vector<std::string> zeros;
+            for (int k = 1; k < kRuleCount; ++k)
+                if (!given[static_cast<size_t>(k)]) zeros.push_back(rules(k, std::vector<std::string>(8, "0")));
+            lines.insert(end, zeros.begin(), zeros.end());
+        }
         engine.folder.write("GAMES.DAT", files::joinLines(lines));
+    }
+    void expectTheFatalMessage() {
+        ASSERT_FALSE(engine.host.messages.empty());
+        EXPECT_EQ(engine.host.messages.back().title, "Error");
+        EXPECT_EQ(engine.host.messages.back().text,
+                  "Cannot find file:\r" + engine.folder.file("GAMES.DAT") +
+                      "\rCopy the file into the directory that above is specified\ror reinstall the program.");
     }
     bool load(int id) {
         engine.state->settings.put(setting::GameId, std::to_string(id));
@@ -155,71 +175,87 @@ TEST_F(SmallFile, EmptyAndDamagedGameLinesKeepTheLaterColumns) {
     EXPECT_EQ(engine.state->catalogue.GameIdOfName("Broken id"), -1);
 }
 
-// The collection's own GAMES.DAT with one kind of damage each: the games it
-// touches are refused by name, every other game still deals its whole deck.
-TEST(DamagedGamesFile, RefusesOnlyTheGamesConcerned) {
-    using Lines = std::vector<std::string>;
-    auto find = [](const Lines& lines, std::string_view start) {
-        return static_cast<size_t>(std::find_if(lines.begin(), lines.end(),
-                                                [&](const std::string& l) { return l.starts_with(start); }) -
-                                   lines.begin());
+using Lines = std::vector<std::string>;
+
+size_t lineStarting(const Lines& lines, std::string_view start) {
+    return static_cast<size_t>(
+        std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(start); }) -
+        lines.begin());
+}
+
+// The [Sect2] line of parameter k.
+std::string& ruleLine(Lines& lines, int k) {
+    const std::string index = formatFixed(k, 4);
+    for (size_t i = lineStarting(lines, "[Sect2]") + 1; i < lines.size(); ++i)
+        if (lines[i].starts_with(index)) return lines[i];
+    throw std::logic_error("GAMES.DAT has no line for parameter " + index);
+}
+
+size_t columnAt(int g) { return gamesfile::kFirstValue + gamesfile::kColumnWidth * static_cast<size_t>(g); }
+
+// The collection's own GAMES.DAT cut short or garbled inside a game's record:
+// the start ends with the message of a missing file, as the program never
+// offers a game it would deal an empty table.
+TEST(DamagedGamesFile, ARecordThatCannotBeReadEndsTheStart) {
+    const std::string built = testing::builtGamesDat();
+    testing::TestEngine whole;
+    ASSERT_TRUE(whole.initialise());
+    const int last = static_cast<int>(whole.state->catalogue.AllGameNames().size()) - 1;
+    auto edited = [&](const std::function<void(Lines&)>& edit) {
+        Lines lines = files::splitLines(built);
+        edit(lines);
+        return files::joinLines(lines);
     };
-    // The [Sect2] line of parameter k.
-    auto ruleLine = [&](Lines& lines, int k) -> std::string& {
-        const std::string index = formatFixed(k, 4);
-        for (size_t i = find(lines, "[Sect2]") + 1; i < lines.size(); ++i)
-            if (lines[i].starts_with(index)) return lines[i];
-        throw std::logic_error("GAMES.DAT has no line for parameter " + index);
+    const std::pair<const char*, std::string> cases[] = {
+        {"no bytes", ""},
+        {"a few bytes", built.substr(0, 10)},
+        {"half", built.substr(0, built.size() / 2)},
+        {"cut at the end of a rule line", built.substr(0, built.find("\r\n" + formatFixed(200, 4)) + 2)},
+        {"all but the rule section's last line",
+         built.substr(0, built.find("\r\n[", built.find("[Sect2]")) - 40)},
+        {"a value that is no number",
+         edited([](Lines& l) { ruleLine(l, rule::TableauPiles).replace(columnAt(5), 2, shift("7x")); })},
+        {"a line that ends before the last game's value",
+         edited([&](Lines& l) { ruleLine(l, rule::TableauDeal).resize(columnAt(last)); })},
+        {"a line that holds only its index", edited([](Lines& l) { ruleLine(l, rule::DeckCards).resize(4); })},
+        {"no rule section", edited([](Lines& l) { l[lineStarting(l, "[Sect2]")] = "[Sect9]"; })},
+        {"no game list", edited([](Lines& l) { l[lineStarting(l, "[Sect1]")] = "[Sect9]"; })},
     };
-    auto column = [](int g) { return gamesfile::kFirstValue + gamesfile::kColumnWidth * static_cast<size_t>(g); };
-    // The size of the collection as built: the last game is the one without a column after it.
+    for (const auto& [damage, content] : cases) {
+        SCOPED_TRACE(damage);
+        testing::TestEngine engine{false};
+        engine.folder.write("GAMES.DAT", content);
+        EXPECT_FALSE(engine.initialise());
+        ASSERT_EQ(engine.host.messages.size(), 1u);
+        EXPECT_EQ(engine.host.messages[0].title, "Error");
+        EXPECT_EQ(engine.host.messages[0].text,
+                  "Cannot find file:\r" + engine.folder.file("GAMES.DAT") +
+                      "\rCopy the file into the directory that above is specified\ror reinstall the program.");
+    }
+}
+
+// A list line cut inside its id names no game: it is reported, and every other
+// game still deals its whole deck.
+TEST(DamagedGamesFile, AListLineThatNamesNoGameLeavesOnlyThatGameOut) {
     testing::TestEngine whole;
     ASSERT_TRUE(whole.initialise());
     const int all = static_cast<int>(whole.state->catalogue.AllGameNames().size());
-    const int last = all - 1;
-    struct Case {
-        const char* damage;
-        std::function<void(Lines&)> apply;
-        std::vector<int> refused;  // -1: every game
-        int listed;                // games the list still offers
-    };
-    const Case cases[] = {
-        {"a value that is no number",
-         [&](Lines& l) { ruleLine(l, rule::TableauPiles).replace(column(5), 2, shift("7x")); }, {5}, all},
-        {"a line that ends before the last game's value",
-         [&](Lines& l) { ruleLine(l, rule::TableauDeal).resize(column(last)); }, {last}, all},
-        {"a line that holds only its index",
-         [&](Lines& l) { ruleLine(l, rule::DeckCards).resize(4); }, {-1}, all},
-        {"no rule section", [&](Lines& l) { l[find(l, "[Sect2]")] = "[Sect9]"; }, {-1}, all},
-        {"a game line cut inside its id", [&](Lines& l) { l[find(l, "[Sect1]") + 11].resize(6); }, {}, all - 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.damage);
-        testing::TestEngine engine{false};
-        Lines lines = files::splitLines(testing::builtGamesDat());
-        c.apply(lines);
-        engine.folder.write("GAMES.DAT", files::joinLines(lines));
-        ASSERT_TRUE(engine.initialise());
-        EngineState& s = *engine.state;
-        EXPECT_EQ(static_cast<int>(s.catalogue.AllGameNames().size()), c.listed);
-        for (int id = 0; id < all; ++id) {
-            const std::string name = s.catalogue.GameName(id);
-            if (name.empty()) continue;
-            const bool refused = std::count(c.refused.begin(), c.refused.end(), id) ||
-                                 (!c.refused.empty() && c.refused[0] == -1);
-            const size_t shown = engine.host.messages.size();
-            if (refused) {
-                EXPECT_FALSE(engine.deal(id, "5")) << name;
-                ASSERT_EQ(engine.host.messages.size(), shown + 1) << name;
-                EXPECT_NE(engine.host.messages.back().text.find(name), std::string::npos) << name;
-            } else {
-                ASSERT_TRUE(engine.deal(id, "5")) << name;
-                int cards = 0;
-                for (const auto& line : buildSnapshot(s))
-                    for (size_t at = 0; at + 4 <= line.size(); at += 4) cards += line.compare(at, 3, "000") != 0;
-                EXPECT_EQ(cards, s.rules[rule::DeckCards]) << name;
-            }
-        }
+    testing::TestEngine engine{false};
+    Lines lines = files::splitLines(testing::builtGamesDat());
+    lines[lineStarting(lines, "[Sect1]") + 11].resize(6);
+    engine.folder.write("GAMES.DAT", files::joinLines(lines));
+    ASSERT_TRUE(engine.initialise());
+    ASSERT_EQ(engine.host.messages.size(), 1u);
+    EngineState& s = *engine.state;
+    EXPECT_EQ(static_cast<int>(s.catalogue.AllGameNames().size()), all - 1);
+    for (int id = 0; id < all; ++id) {
+        const std::string name = s.catalogue.GameName(id);
+        if (name.empty()) continue;
+        ASSERT_TRUE(engine.deal(id, "5")) << name;
+        int cards = 0;
+        for (const auto& line : buildSnapshot(s))
+            for (size_t at = 0; at + 4 <= line.size(); at += 4) cards += line.compare(at, 3, "000") != 0;
+        EXPECT_EQ(cards, s.rules[rule::DeckCards]) << name;
     }
 }
 
@@ -273,42 +309,41 @@ TEST_F(SmallFile, CustomizedGameLoadsItsBaseWithTheOverride) {
     EXPECT_EQ(engine.state->rules[113], 91);
 }
 
-TEST_F(SmallFile, DamagedGameIsRefusedByNameAndOthersStillLoad) {
-    install({"[Sect1]", game(5, 0, "Good"), game(5, 1, "Bad"), shift("5   x0x000Broken id"), "[Sect2]",
-             rules(21, {"1", "zz", "3"}), rules(13, {"1"})});
-    ASSERT_TRUE(engine.initialise());
-    ASSERT_EQ(engine.host.messages.size(), 1u);
-    EXPECT_NE(engine.host.messages[0].text.find("Broken id"), std::string::npos);
-    EXPECT_TRUE(load(0));
-    engine.state->settings.put(setting::GameName, "Bad");
-    EXPECT_FALSE(load(1));
-    EXPECT_NE(engine.host.messages.back().text.find("Bad"), std::string::npos);
-    EXPECT_FALSE(prepareGame(*engine.state));
-}
-
 TEST_F(SmallFile, MissingFileEndsTheStart) {
     EXPECT_FALSE(engine.initialise());
     ASSERT_EQ(engine.host.messages.size(), 1u);
-    EXPECT_EQ(engine.host.messages[0].title, "Error");
-    EXPECT_EQ(engine.host.messages[0].text,
-              "Cannot find file:\r" + engine.folder.file("GAMES.DAT") +
-                  "\rCopy the file into the directory that above is specified\ror reinstall the program.");
+    expectTheFatalMessage();
 }
 
-TEST_F(SmallFile, MissingGameListIsReported) {
-    install({"[Sect2]", rules(21, {"1"})});
-    ASSERT_TRUE(engine.initialise());
-    ASSERT_EQ(engine.host.messages.size(), 1u);
-    EXPECT_TRUE(engine.state->catalogue.gameList().empty());
-    EXPECT_EQ(engine.state->settings.get(setting::GameId), "-1");
+// A file that offers a game it cannot deal ends the start as a missing one does.
+TEST_F(SmallFile, AFileWithoutAPlayableListEndsTheStart) {
+    const std::vector<std::vector<std::string>> files{
+        {"[Sect1]", game(5, 0, "Good"), game(5, 1, "Bad"), "[Sect2]", rules(21, {"1", "zz"})},
+        {"[Sect2]", rules(21, {"1"})},
+        {"[Sect1]", "", "", "[Sect2]", rules(21, {"1"})},
+    };
+    for (const auto& lines : files) {
+        SCOPED_TRACE(lines[1]);
+        install(lines);
+        EXPECT_FALSE(engine.initialise());
+        ASSERT_EQ(engine.host.messages.size(), 1u);
+        expectTheFatalMessage();
+        engine.host.messages.clear();
+    }
 }
 
-TEST_F(SmallFile, GameListWithoutAGameIsReported) {
-    install({"[Sect1]", "", "", "[Sect2]", rules(21, {"1"})});
+// GAMES.DAT cut short after the start: the game is refused by name, never
+// dealt with the parameters that were lost.
+TEST_F(SmallFile, ARecordCutAfterTheStartIsRefusedByName) {
+    install({"[Sect1]", game(5, 0, "Good"), "[Sect2]", rules(21, {"1"})});
     ASSERT_TRUE(engine.initialise());
+    ASSERT_TRUE(load(0));
+    const std::string whole = engine.folder.read("GAMES.DAT");
+    engine.folder.write("GAMES.DAT", whole.substr(0, whole.find(formatFixed(200, 4))));
+    EXPECT_FALSE(load(0));
     ASSERT_EQ(engine.host.messages.size(), 1u);
-    EXPECT_EQ(engine.host.messages[0].text,
-              "GAMES.DAT holds no game list: no game can be played.\rReinstall the program to repair the file.");
+    EXPECT_NE(engine.host.messages[0].text.find("Good"), std::string::npos);
+    EXPECT_NE(engine.host.messages[0].text.find("parameter 200 is missing"), std::string::npos);
 }
 
 }  // namespace

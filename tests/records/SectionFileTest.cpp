@@ -82,6 +82,21 @@ TEST_F(Sections, LineFeedsAloneReadAsLineEnds) {
     EXPECT_EQ(lf.readKey("B", "x"), "2");
 }
 
+// The block reader and the text in memory read a file cut short alike.
+TEST(SectionReaders, AgreeOnAFileCutAfterItsLastCarriageReturn) {
+    testing::TempFolder dir;
+    for (const std::string text : {"[0001]\r\nAnna=1\r\n[Anna]\r", "[0001]\r\nAnna=1\r", "[0001]"}) {
+        dir.write("cut.dat", text);
+        const SectionReader reader(dir.file("cut.dat"));
+        const SectionText memory(text);
+        for (const char* section : {"0001", "Anna"}) {
+            EXPECT_EQ(reader.findSection(section), memory.findSection(section)) << text;
+            EXPECT_EQ(reader.readKey(section, "Anna"), memory.readKey(section, "Anna")) << text;
+        }
+    }
+    EXPECT_EQ(SectionText("[0001]\r\nAnna=1\r").readKey("0001", "Anna"), "1");
+}
+
 TEST_F(Sections, AFileThatMustExistAndDoesNotRaisesTheFileError) {
     SectionFile missing(dir.file("STAT_SCR.DAT"));
     try {

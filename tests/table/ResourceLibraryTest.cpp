@@ -129,6 +129,63 @@ private slots:
         QVERIFY(!library.load(empty.fileName()));
     }
 
+    // The built library cut short or with a number of its layout overwritten:
+    // each is refused before Qt reads anything through it.
+    void damagedLibrariesAreRefused_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray whole = readFile(QStringLiteral(TARVELLE_TAR_RGF));
+        QVERIFY(whole.startsWith("qres"));
+        auto at = [&](int offset) { return qFromBigEndian<quint32>(whole.constData() + offset); };
+        const int tree = static_cast<int>(at(8));
+        const int data = static_cast<int>(at(12));
+        const int nodeSize = 22;
+        const int lastNode = whole.size() - nodeSize;  // the tree ends the file
+        QVERIFY((whole.size() - tree) % nodeSize == 0);
+        QVERIFY((qFromBigEndian<quint16>(whole.constData() + lastNode + 4) & 2) == 0);  // a file
+        auto with = [&](int offset, quint32 value) {
+            QByteArray bytes = whole;
+            qToBigEndian(value, bytes.data() + offset);
+            return bytes;
+        };
+        auto withFlags = [&](int offset, quint16 value) {
+            QByteArray bytes = whole;
+            qToBigEndian(value, bytes.data() + offset);
+            return bytes;
+        };
+        const int lastData = data + static_cast<int>(at(lastNode + 10));
+        QTest::newRow("no bytes") << QByteArray();
+        QTest::newRow("a few bytes") << whole.left(6);
+        QTest::newRow("the header only") << whole.left(24);
+        QTest::newRow("half") << whole.left(whole.size() / 2);
+        QTest::newRow("all but the last byte") << whole.left(whole.size() - 1);
+        QTest::newRow("an unknown version") << with(4, 9);
+        QTest::newRow("the tree past the end") << with(8, 0x7ffffff0);
+        QTest::newRow("the names past the end") << with(16, static_cast<quint32>(whole.size()));
+        QTest::newRow("a name past the end") << with(lastNode, 0x7ffffff0);
+        QTest::newRow("a file's data past the end") << with(lastNode + 10, 0x7ffffff0);
+        QTest::newRow("a file's size past the end") << with(lastData, static_cast<quint32>(whole.size()));
+        QTest::newRow("a folder's children past the end") << with(tree + 6, 0x10000);
+        QTest::newRow("a folder that holds itself") << with(tree + 10, 0);
+        QTest::newRow("a root that is no folder") << withFlags(tree + 4, 0);
+        QTest::newRow("zstd data") << withFlags(lastNode + 4, 4);
+        QByteArray huge = with(lastData + 4, 0xfffffff0);
+        qToBigEndian(quint16{1}, huge.data() + lastNode + 4);
+        QTest::newRow("compressed data that claims 4 GB") << huge;
+    }
+
+    void damagedLibrariesAreRefused() {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        QFile out(dir.filePath(QStringLiteral("TAR.RGF")));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        out.close();
+        ResourceLibrary library;
+        QVERIFY(!library.load(out.fileName()));
+        QVERIFY(!library.isLoaded());
+        QVERIFY(library.sound("Won").isEmpty());
+    }
+
     void librariesAreIndependent() {
         QTemporaryDir dir;
         const QString first = compileLibrary(

@@ -1,4 +1,4 @@
-// The program's start without its resource library: the message, then the end.
+// The program's start without a usable resource library or GAMES.DAT: the message, then the end.
 #include <QtTest>
 
 #include <QMessageBox>
@@ -31,21 +31,45 @@ class ProgramEntryTest : public QObject {
     }
 
 private slots:
+    // TAR.RGF missing, foreign, cut short or garbled: the message, then the end.
     void missingOrBrokenLibraryEndsTheProgram_data() {
         QTest::addColumn<bool>("present");
-        QTest::newRow("missing") << false;
-        QTest::newRow("not a library") << true;
+        QTest::addColumn<QByteArray>("library");
+        QFile built(QStringLiteral(TARVELLE_PROGRAM_DIR "/TAR.RGF"));
+        QVERIFY(built.open(QIODevice::ReadOnly));
+        const QByteArray whole = built.readAll();
+        QByteArray garbled = whole;
+        garbled.replace(8, 4, "\x7f\xff\xff\xf0");  // the tree far past the end
+        QTest::newRow("missing") << false << QByteArray();
+        QTest::newRow("not a library") << true << QByteArray("not a resource library");
+        QTest::newRow("cut in half") << true << whole.left(whole.size() / 2);
+        QTest::newRow("all but the last byte") << true << whole.left(whole.size() - 1);
+        QTest::newRow("garbled") << true << garbled;
     }
     void missingOrBrokenLibraryEndsTheProgram() {
         QFETCH(bool, present);
+        QFETCH(QByteArray, library);
         testing::TempFolder folder;
         const std::string program = folder.path() + "Program Files/Tarvelle/";
         folder.write("Program Files/Tarvelle/GAMES.DAT", testing::builtGamesDat());
-        if (present) folder.write("Program Files/Tarvelle/TAR.RGF", "not a resource library");
+        if (present) folder.write("Program Files/Tarvelle/TAR.RGF", library.toStdString());
         bool started = true;
         const QString message = startAndReadMessage(program, started);
         QVERIFY(!started);
         QCOMPARE(message, QStringLiteral("Can't find/load ") + QString::fromStdString(program + "TAR.RGF").toLower());
+    }
+
+    // GAMES.DAT cut inside a game's record: the message of a missing file, then the end.
+    void damagedGamesFileEndsTheProgram() {
+        testing::TempFolder folder;
+        const std::string games = testing::builtGamesDat();
+        folder.write("GAMES.DAT", games.substr(0, games.size() / 2));
+        QVERIFY(QFile::copy(QStringLiteral(TARVELLE_PROGRAM_DIR "/TAR.RGF"), QString::fromStdString(folder.file("TAR.RGF"))));
+        bool started = true;
+        const QString message = startAndReadMessage(folder.path(), started);
+        QVERIFY(!started);
+        QVERIFY2(message.startsWith(QStringLiteral("Cannot find file:")), qPrintable(message));
+        QVERIFY(message.endsWith(QStringLiteral("or reinstall the program.")));
     }
 
     // The caption is the game's own: the windowing system appends a display
