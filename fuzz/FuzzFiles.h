@@ -34,6 +34,13 @@ inline void writeData(const std::string& name, std::string_view content) {
     if (!out) std::abort();
 }
 
+// A file of the program folder itself (GAMES.DAT), written the same way.
+inline void writeProgramFile(const std::string& name, std::string_view content) {
+    std::ofstream out(scratchFolder() + name, std::ios::binary | std::ios::trunc);
+    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    if (!out) std::abort();
+}
+
 // The input as text, and its first byte as a small choice.
 inline std::string_view text(const std::uint8_t* data, size_t size) {
     return {reinterpret_cast<const char*>(data), size};

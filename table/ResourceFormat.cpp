@@ -43,6 +43,20 @@ private:
     std::span<const unsigned char> bytes_;
 };
 
+// A name of a folder or file as rcc writes one: not empty, not "." or "..",
+// and without a "/". Any other would make a path that names its own folder or
+// one above it, and a walk through the folders would never end.
+bool isPlainName(const Reader& file, std::uint64_t text, std::uint16_t length) {
+    if (length == 0) return false;
+    bool dots = length <= 2;
+    for (std::uint16_t i = 0; i < length; ++i) {
+        const std::uint16_t unit = file.u16(text + 2 * std::uint64_t{i});
+        if (unit == '/') return false;
+        dots = dots && unit == '.';
+    }
+    return !dots;
+}
+
 }  // namespace
 
 bool isWellFormed(std::span<const unsigned char> bytes) {
@@ -69,6 +83,7 @@ bool isWellFormed(std::span<const unsigned char> bytes) {
 
         const std::uint64_t name = names + file.u32(node);
         if (!file.holds(name, 6) || !file.holds(name + 6, 2 * std::uint64_t{file.u16(name)})) return false;
+        if (!root && !isPlainName(file, name + 6, file.u16(name))) return false;
         const std::uint16_t flags = file.u16(node + 4);
         if (root && !(flags & kFolder)) return false;
         if (flags & kFolder) {

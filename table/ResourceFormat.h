@@ -14,8 +14,8 @@ inline constexpr std::uint32_t kMostUnpackedSize = 64u << 20;
 
 // True when the bytes hold a resource file whose every offset and size lies
 // inside them: the header, every node of the tree reachable from its root
-// (which is a folder, and no node is reached twice), every name and every
-// resource's data. A compressed resource must be zlib data that claims at
+// (which is a folder, and no node is reached twice), every name (none empty,
+// "." or "..", none with a "/") and every resource's data. A compressed resource must be zlib data that claims at
 // most kMostUnpackedSize bytes: the library is built with zlib only.
 bool isWellFormed(std::span<const unsigned char> bytes);
 

@@ -8,6 +8,7 @@ packages="
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev qt6-multimedia-dev libgl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   kdegames-card-data-kf5 fonts-dejavu-core
+  clang libclang-rt-dev
   xvfb xauth imagemagick xdotool
   freecell-solver-bin
 "

@@ -25,7 +25,8 @@ QString three(int n) { return QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'
 std::string text(const QString& s) { return s.toStdString(); }
 
 // Writes a resource file of the given files with Qt's compiler.
-QString compileLibrary(const QTemporaryDir& dir, const QMap<QString, QByteArray>& files) {
+QString compileLibrary(const QTemporaryDir& dir, const QMap<QString, QByteArray>& files,
+                       const QStringList& options = {}) {
     QByteArray qrc = "<RCC><qresource prefix=\"/\">";
     for (auto it = files.begin(); it != files.end(); ++it) {
         QDir(dir.path()).mkpath(QFileInfo(dir.filePath(it.key())).path());
@@ -43,7 +44,7 @@ QString compileLibrary(const QTemporaryDir& dir, const QMap<QString, QByteArray>
     QProcess rcc;
     rcc.setWorkingDirectory(dir.path());
     rcc.start(QStringLiteral(TARVELLE_RCC),
-              {QStringLiteral("--binary"), list.fileName(), QStringLiteral("-o"), output});
+              QStringList{QStringLiteral("--binary"), list.fileName(), QStringLiteral("-o"), output} + options);
     if (!rcc.waitForFinished(60000) || rcc.exitCode() != 0) return {};
     return output;
 }
@@ -167,6 +168,11 @@ private slots:
         QTest::newRow("a folder's children past the end") << with(tree + 6, 0x10000);
         QTest::newRow("a folder that holds itself") << with(tree + 10, 0);
         QTest::newRow("a root that is no folder") << withFlags(tree + 4, 0);
+        const int firstName = static_cast<int>(at(16)) + static_cast<int>(at(tree + nodeSize));
+        QTest::newRow("a folder without a name") << withFlags(firstName, 0);
+        QByteArray dot = withFlags(firstName, 1);
+        qToBigEndian(quint16{'.'}, dot.data() + firstName + 6);
+        QTest::newRow("a folder named .") << dot;
         QTest::newRow("zstd data") << withFlags(lastNode + 4, 4);
         QByteArray huge = with(lastData + 4, 0xfffffff0);
         qToBigEndian(quint16{1}, huge.data() + lastNode + 4);
@@ -184,6 +190,21 @@ private slots:
         QVERIFY(!library.load(out.fileName()));
         QVERIFY(!library.isLoaded());
         QVERIFY(library.sound("Won").isEmpty());
+    }
+
+    // The library is built with zlib: a compressed resource reads as it was.
+    void compressedResourcesAreRead() {
+        QTemporaryDir dir;
+        const QByteArray sound = "RIFF" + QByteArray(4000, 'w');
+        const QString path = compileLibrary(
+            dir, {{QStringLiteral("TAR.RGF"), QByteArray("Tarvelle resource library 1\n")},
+                  {QStringLiteral("sound/WON.wav"), sound}},
+            {QStringLiteral("--compress-algo"), QStringLiteral("zlib"), QStringLiteral("--threshold"), QStringLiteral("0")});
+        QVERIFY(!path.isEmpty());
+        QVERIFY(readFile(path).size() < sound.size());
+        ResourceLibrary library;
+        QVERIFY2(library.load(path), qPrintable(library.errorString()));
+        QCOMPARE(library.sound("Won"), sound);
     }
 
     void librariesAreIndependent() {
