@@ -272,6 +272,7 @@ constexpr Entry kEnglish[] = {
     {PilesSize, "P&iles size after the pointer"},
     {MainPopupMenu, "Popup menu in main play a&rea"},
     {MainPopupNote, "(Ctrl + Right click)"},
+    {ScaleToWindow, "Si&ze the table to the window"},
     {RightClickGroup, "Right click"},
     {RightFoundations, "&Move cards to the foundations"},
     {RightTableaus, "M&ove cards to the tableau piles"},

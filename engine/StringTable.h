@@ -260,7 +260,7 @@ enum Text : int {
     Lost = 2010,
 
     // The options dialog (Customize).
-    CustomizeCaption = 2200,
+    CustomizeCaption = 3000,
     PageGeneral,
     PageCards,
     PageDecks,
@@ -279,6 +279,7 @@ enum Text : int {
     PilesSize,
     MainPopupMenu,
     MainPopupNote,
+    ScaleToWindow,
     RightClickGroup,
     RightFoundations,
     RightTableaus,
@@ -329,7 +330,7 @@ enum Text : int {
     StopSoundHint,
 
     // The options dialog's trees: card backs, backgrounds and sound events.
-    BackAnimals = 2300,
+    BackAnimals = 3100,
     BackChildren,
     BackClassics,
     BackFlowers,
@@ -337,8 +338,8 @@ enum Text : int {
     BackNature,
     BackPaintings,
     // The 27 backs by number, 1 to 27.
-    BackName1 = 2310,
-    BackgroundCustomized = 2340,
+    BackName1 = 3110,
+    BackgroundCustomized = 3140,
     BackgroundHint,
     BackgroundCustomColour,
     BackgroundColours,
@@ -351,20 +352,20 @@ enum Text : int {
     ColourTeal,
     ColourWhite,
     // The folders of the pictures: Geometricals of few colours, then the thirteen of many.
-    BackgroundFolderFew = 2360,
+    BackgroundFolderFew = 3160,
     BackgroundFolder1,
     // The pictures by number: 101 to 105 and 257 to 324.
-    BackgroundPicture101 = 2380,
-    BackgroundPicture257 = 2400,
-    SoundActions = 2480,
+    BackgroundPicture101 = 3180,
+    BackgroundPicture257 = 3200,
+    SoundActions = 3280,
     SoundCards,
     SoundDialogBox,
     SoundSystem,
     // The nineteen sound events by event number, 1 to 19.
-    SoundEvent1 = 2490,
+    SoundEvent1 = 3290,
 
     // The advanced options.
-    AdvancedCaption = 2520,
+    AdvancedCaption = 3320,
     PageDialogBox,
     PageUndoRedo,
     PageHoldAndExit,

@@ -92,6 +92,7 @@ void TfrmCustomize::loadControls(const OptionValues& v) {
     chkVertScrollBar_->setChecked(v.vertScrollBar);
     chkPilesSize_->setChecked(v.pilesSize);
     chkMainPopupMenu_->setChecked(v.mainPopupMenu);
+    chkScaleToWindow_->setChecked(v.scaleToWindow);
     chkRightFoundations_->setChecked(v.rightToFoundations);
     chkRightTableaus_->setChecked(v.rightToTableaus);
     chkDoubleFoundations_->setChecked(v.doubleToFoundations);
@@ -141,6 +142,7 @@ OptionValues TfrmCustomize::values() const {
     v.vertScrollBar = chkVertScrollBar_->isChecked();
     v.pilesSize = chkPilesSize_->isChecked();
     v.mainPopupMenu = chkMainPopupMenu_->isChecked();
+    v.scaleToWindow = chkScaleToWindow_->isChecked();
     v.rightToFoundations = chkRightFoundations_->isChecked();
     v.rightToTableaus = chkRightTableaus_->isChecked();
     v.doubleToFoundations = chkDoubleFoundations_->isChecked();

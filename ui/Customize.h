@@ -159,7 +159,7 @@ private:
     // General
     QCheckBox *chkTBLargeIcons_, *chkTBFlatBtn_, *chkShowTime_, *chkShowScore_, *chkShowToolTips_,
         *chkVertScrollBar_, *chkPilesSize_, *chkMainPopupMenu_, *chkRightFoundations_, *chkRightTableaus_,
-        *chkDoubleFoundations_, *chkDoubleTableaus_;
+        *chkDoubleFoundations_, *chkDoubleTableaus_, *chkScaleToWindow_;
     // Cards and decks
     std::array<CardSample*, 6> samples_{};
     TablePreview* cardsPreview_ = nullptr;

@@ -44,6 +44,7 @@ QWidget* TfrmCustomize::buildGeneralPage() {
     chkPilesSize_ = checkBox(t(str::PilesSize), "chkPilesSize");
     chkMainPopupMenu_ = checkBox(t(str::MainPopupMenu), "chkMainPopupMenu");
     auto* popupNote = new QLabel(QStringLiteral("      ") + t(str::MainPopupNote));
+    chkScaleToWindow_ = checkBox(t(str::ScaleToWindow), "chkScaleToWindow");
     chkRightFoundations_ = checkBox(t(str::RightFoundations), "chkRightFoundations");
     chkRightTableaus_ = checkBox(t(str::RightTableaus), "chkRightTableaus");
     chkDoubleFoundations_ = checkBox(t(str::DoubleFoundations), "chkDoubleFoundations");
@@ -63,7 +64,8 @@ QWidget* TfrmCustomize::buildGeneralPage() {
     auto* grid = new QGridLayout(page);
     grid->addWidget(group(t(str::ToolbarGroup), {chkTBLargeIcons_, chkTBFlatBtn_, chkShowToolTips_}), 0, 0);
     grid->addWidget(group(t(str::MainWindowGroup),
-                          {chkShowTime_, chkShowScore_, chkVertScrollBar_, chkPilesSize_, chkMainPopupMenu_, popupNote}),
+                          {chkShowTime_, chkShowScore_, chkVertScrollBar_, chkPilesSize_, chkMainPopupMenu_, popupNote,
+                           chkScaleToWindow_}),
                     1, 0, 2, 1);
     grid->addWidget(group(t(str::RightClickGroup), {chkRightFoundations_, chkRightTableaus_}), 0, 1);
     grid->addWidget(group(t(str::DoubleClickGroup), {chkDoubleFoundations_, chkDoubleTableaus_}), 1, 1);

@@ -189,6 +189,7 @@ OptionValues readOptions(const SettingsRecord& s) {
     v.vertScrollBar = isOn(s, setting::VertScrollBar, true);
     v.pilesSize = isOn(s, setting::ShowPilesSize, false);
     v.mainPopupMenu = isOn(s, setting::ShowMainPopupMenu, true);
+    v.scaleToWindow = isOn(s, setting::ScaleToWindow, true);
     v.rightToFoundations = isOn(s, setting::RightClickToFoundations, true);
     v.rightToTableaus = isOn(s, setting::RightClickToTableaus, true);
     v.doubleToFoundations = isOn(s, setting::DoubleClickToFoundations, true);
@@ -311,6 +312,7 @@ void writeOptions(SettingsRecord& s, const OptionValues& v) {
     flag("VertScrollBar", v.vertScrollBar, setting::VertScrollBar);
     flag("ShowPilesSize", v.pilesSize, setting::ShowPilesSize);
     flag("Show_Main_PopUp_Menu", v.mainPopupMenu, setting::ShowMainPopupMenu);
+    flag("Scale_To_Window", v.scaleToWindow, setting::ScaleToWindow);
     flag("RightClick_To_Foundations", v.rightToFoundations, setting::RightClickToFoundations);
     flag("RightClick_To_Tableaus", v.rightToTableaus, setting::RightClickToTableaus);
     flag("DoubleClick_To_Foundations", v.doubleToFoundations, setting::DoubleClickToFoundations);

@@ -89,6 +89,7 @@ struct OptionValues {
     // General
     bool toolBarLarge = false, toolBarFlat = true, showTime = true, showScore = true, showToolTips = true,
          vertScrollBar = true, pilesSize = false, mainPopupMenu = true;
+    bool scaleToWindow = true;  // the table fills the window
     bool rightToFoundations = true, rightToTableaus = true, doubleToFoundations = true,
          doubleToTableaus = false;
     int cursor = 10;

@@ -169,6 +169,7 @@ private slots:
         row("chkVertScrollBar", "VertScrollBar", 243);
         row("chkPilesSize", "ShowPilesSize", 245);
         row("chkMainPopupMenu", "Show_Main_PopUp_Menu", 253);
+        row("chkScaleToWindow", "Scale_To_Window", 254);
         row("chkRightFoundations", "RightClick_To_Foundations", 247);
         row("chkRightTableaus", "RightClick_To_Tableaus", 248);
         row("chkDoubleFoundations", "DoubleClick_To_Foundations", 249);
