@@ -2,6 +2,7 @@
 #include "ui/OptionsCommands.h"
 
 #include <QAction>
+#include <QPoint>
 #include <QWidget>
 
 #include "engine/SettingsFields.h"
@@ -33,12 +34,16 @@ void OptionsCommands::customize(TfrmCustomize::Page page) {
     dialog.redrawTable = [this] { redrawIfChanged(); };
     dialog.showHelp = showHelp;
     dialog.playSound = [this](std::string_view word) { state_.host.playSound(word, SoundMode::Play); };
+    std::optional<QPoint> place;
     for (;;) {
+        // After a preview the dialog comes back where the player left it.
+        if (place) dialog.move(*place);
         const int result = dialog.exec();
         if (!dialog.previewRequested()) {
             if (result == QDialog::Accepted && applyToWindow) applyToWindow();
             return;
         }
+        place = dialog.pos();
         // The preview runs at the track bar's speed, whatever the record holds.
         window_->repaint();
         const std::string speed = state_.settings.get(setting::SpeedMoveCard);
