@@ -625,6 +625,19 @@ private slots:
         QCOMPARE(preference("Card"), std::string("002"));
     }
 
+    // Every page fits an 800 x 600 screen with room for the window's frame.
+    void theDialogFitsASmallScreen() {
+        customize([](TfrmCustomize& d) {
+            for (int i = 0; i < d.pages()->count(); ++i) {
+                d.pages()->setCurrentIndex(i);
+                const QSize needed = d.minimumSizeHint().expandedTo(d.sizeHint());
+                QVERIFY2(needed.width() <= 780 && needed.height() <= 560,
+                         qPrintable(QStringLiteral("page %1: %2 x %3").arg(i).arg(needed.width()).arg(needed.height())));
+            }
+            d.reject();
+        });
+    }
+
     // The stored forms: the player's picture names, and the speeds of no position.
     void theStoredFormsReadBack() {
         for (const char* path : {"/home/pat/sky.bmp", "/home/pat/My (old) pictures/sea (2).bmp", "/sky.bmp"})
