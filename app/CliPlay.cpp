@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/PlayerMoves.h"
+#include "engine/SavedGames.h"
 #include "engine/Scoring.h"
 #include "engine/SettingsFields.h"
 #include "engine/Table.h"
@@ -36,8 +37,9 @@ class Session {
 public:
     Session(EngineState& state, std::ostream& out) : s_(state), out_(out) {}
 
-    void run(const std::vector<std::string>& w) {
+    void run(const std::string& line, const std::vector<std::string>& w) {
         const std::string& command = w[0];
+        if (command == "save" || command == "open") return file(line, w);
         if (command == "move") return move(w);
         if (command == "click") return click(w);
         if (command == "dblclick" || command == "rclick") return automatic(w);
@@ -87,6 +89,23 @@ private:
         auto code = card(w[1]);
         if (!code) return;
         noteResult(w[0] == "dblclick" ? playerDoubleClick(s_, *code) : playerRightClick(s_, *code));
+    }
+
+    // The file is the rest of the line, so that a path may hold blanks.
+    void file(const std::string& line, const std::vector<std::string>& w) {
+        const std::string path(trim(std::string_view(line).substr(line.find(w[0]) + w[0].size())));
+        if (path.empty()) return error("usage: " + w[0] + " FILE");
+        if (w[0] == "save") {
+            if (auto bad = saveGameTo(s_, path)) return error(*bad);
+            return answer(true);
+        }
+        const LoadResult result = loadGame(s_, path, LoadMode::Open);
+        if (result.outcome != LoadOutcome::Loaded)
+            return error(result.reason.empty() ? std::string("the game in progress was kept") : result.reason);
+        // The opened game's end is still to come.
+        endSeen_ = false;
+        lastWon_ = false;
+        answer(true);
     }
 
     void autoplay(const std::vector<std::string>& w) {
@@ -152,7 +171,7 @@ int playSession(EngineState& state, std::istream& in, std::ostream& out) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const auto words = wordsOf(line);
         if (words.empty()) continue;
-        session.run(words);
+        session.run(line, words);
         out.flush();
     }
     return 0;

@@ -403,6 +403,15 @@ void arrange(EngineState& s, DealList& list) {
 
 std::string zeroClockText() { return "0:00:00"; }
 
+void settleEmptyTableauRule(RuleTable& r) {
+    // "One rank below the foundation base" needs a base that is a rank; a base
+    // that is a special rule (or any card, or a joker) leaves the pile to a king.
+    const int firstBase = r[rule::FoundationBase];
+    const int belowBase = firstBase >= 1 && firstBase <= 13 ? previousRankWrapping(firstBase) : 13;
+    for (int k = 0; k < r.tableauPiles(); ++k)
+        if (r[rule::TableauEmpty + k] == 91) r.set(rule::TableauEmpty + k, belowBase);
+}
+
 std::string newGameNumber(EngineState& state) {
     std::string number = drawGameNumber(state.random);
     state.settings.put(setting::GameNumber, number);
@@ -552,7 +561,7 @@ bool startGame(EngineState& state, const StartOptions& options) {
         state.clock.start = host.tickCount();
         state.flags.set(Flag::ClockRunning);
     }
-    if (state.autoplayChecked && state.commands.autoplayButton) autoplayAfterDeal(state);
+    if (options.autoplay && state.autoplayChecked && state.commands.autoplayButton) autoplayAfterDeal(state);
 
     state.commands.pause = true;
     state.commands.quitGame = true;
@@ -622,12 +631,7 @@ void deal(EngineState& state) {
         }
     }
 
-    // "One rank below the foundation base" needs a base that is a rank; a base
-    // that is a special rule (or any card, or a joker) leaves the pile to a king.
-    const int firstBase = r[rule::FoundationBase];
-    const int belowBase = firstBase >= 1 && firstBase <= 13 ? previousRankWrapping(firstBase) : 13;
-    for (int k = 0; k < piles; ++k)
-        if (r[rule::TableauEmpty + k] == 91) r.set(rule::TableauEmpty + k, belowBase);
+    settleEmptyTableauRule(r);
 
     if (r[rule::ExtraFoundationCard] == 1 && !list.empty())
         put(state, Collection::Foundations, 0, list.take(), '1');

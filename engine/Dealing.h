@@ -18,6 +18,8 @@ struct StartOptions {
     bool animate = true;
     bool newNumber = true;
     bool keepBackground = false;
+    // Autoplay after the deal; an opened saved game stays exactly as it was saved.
+    bool autoplay = true;
 };
 
 // Starts a game: deals it (with a new game number when asked), draws the
@@ -29,6 +31,10 @@ std::string newGameNumber(EngineState& state);
 
 // Fills the piles from a fresh deal list of the current game number.
 void deal(EngineState& state);
+
+// Empty tableau piles that take "one rank below the foundation base" learn
+// that rank from the base of foundation 1, once the bases are known.
+void settleEmptyTableauRule(RuleTable& rules);
 
 // New horizontal jitter for the cards of irregular piles.
 void regenerateJitter(EngineState& state);

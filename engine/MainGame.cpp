@@ -174,16 +174,20 @@ std::optional<int> TMainGame::NextCustomGameId() const {
 
 std::optional<int> TMainGame::WriteCustomGame(std::string_view name, int turnedPerClick,
                                               int deals, int fillChoice) {
+    int base = parseInteger(settings_.get(setting::GameId)).value_or(-1);
+    if (base >= kFirstCustomGameId) base = CustomGameInfo(base).baseId;
+    if (base < 0) return std::nullopt;
+    const char fill = fillChoice >= 0 && fillChoice <= 9 ? static_cast<char>('0' + fillChoice) : '0';
+    return AddCustomGame(name, base, formatFixed(turnedPerClick, 3) + formatFixed(deals, 3) + fill);
+}
+
+std::optional<int> TMainGame::AddCustomGame(std::string_view name, int baseId, std::string_view overrideText) {
     auto id = NextCustomGameId();
     if (!id) {
         showInformation(host_, "No more customized games can be created: every game id from 8000 "
                                "to 9999 is in use.\rDelete a customized game first.");
         return std::nullopt;
     }
-    int base = parseInteger(settings_.get(setting::GameId)).value_or(-1);
-    if (base >= kFirstCustomGameId) base = CustomGameInfo(base).baseId;
-    if (base < 0) return std::nullopt;
-
     auto lines = readCustomLines();
     if (lines.empty()) lines.emplace_back(kCustomHeader);
     // A record cut short at the end of the file is completed first, so that
@@ -196,11 +200,9 @@ std::optional<int> TMainGame::WriteCustomGame(std::string_view name, int turnedP
     for (char& c : padded)
         if (c == '\r' || c == '\n') c = ' ';
     padded.resize(50, ' ');
-    head += padded + formatFixed(base, 4);
-    const char fill = fillChoice >= 0 && fillChoice <= 9 ? static_cast<char>('0' + fillChoice) : '0';
-    std::string overrideText = formatFixed(turnedPerClick, 3) + formatFixed(deals, 3) + fill;
+    head += padded + formatFixed(baseId, 4);
     lines.push_back(head);
-    lines.push_back(overrideText);
+    lines.emplace_back(overrideText);
     for (int i = 2; i < kCustomRecordLines; ++i) lines.emplace_back();
     if (!files::replaceLines(customGamesPath(), lines)) {
         showError(host_, "Cannot write file:\r" + files::nativePath(customGamesPath()));

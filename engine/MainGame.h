@@ -78,6 +78,9 @@ public:
     // current game is customized); returns the new id, nullopt when none was written.
     std::optional<int> WriteCustomGame(std::string_view name, int turnedPerClick, int deals,
                                        int fillChoice);
+    // Appends a record of the given rules under the next free id (a saved
+    // customized game that GAM_CUST.DAT no longer holds comes back this way).
+    std::optional<int> AddCustomGame(std::string_view name, int baseId, std::string_view overrideText);
     bool DeleteCustomGame(int id, std::string_view name, bool isCurrent);
     std::string customGamesPath() const;
 

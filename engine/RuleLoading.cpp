@@ -90,6 +90,18 @@ void applyCustomOverride(RuleTable& rules, std::string_view text) {
     for (int k = 0; k < rules.tableauPiles(); ++k) rules.set(rule::TableauEmpty + k, fill);
 }
 
+std::optional<std::string> readRulesOf(const EngineState& state, int baseId, const std::string* overrideText,
+                                       RuleTable& rules) {
+    auto file = readGamesFile(state);
+    if (!file) return std::string("the file cannot be read");
+    RuleTable loaded = rules;
+    if (auto error = gamesfile::loadRecord(*file, state.catalogue.GameColumn(baseId), loaded)) return error->reason;
+    if (overrideText) applyCustomOverride(loaded, *overrideText);
+    loaded.savePerPile();
+    rules = loaded;
+    return std::nullopt;
+}
+
 bool loadRuleTable(EngineState& state) {
     const int id = static_cast<int>(state.settings.getNumber(setting::GameId).value_or(-1));
     const std::string name = state.catalogue.GameName(id);
@@ -104,19 +116,12 @@ bool loadRuleTable(EngineState& state) {
             return false;
         }
     }
-    const int column = state.catalogue.GameColumn(baseId);
-    auto file = readGamesFile(state);
-    if (!file) {
-        refuseGame(state, shownName, "the file cannot be read");
-        return false;
-    }
+    // The values of indices that the column does not name stay as the caller left them.
     RuleTable loaded = state.rules;
-    if (auto error = gamesfile::loadRecord(*file, column, loaded)) {
-        refuseGame(state, shownName, error->reason);
+    if (auto error = readRulesOf(state, baseId, custom ? &custom->overrideText : nullptr, loaded)) {
+        refuseGame(state, shownName, *error);
         return false;
     }
-    if (custom) applyCustomOverride(loaded, custom->overrideText);
-    loaded.savePerPile();
     state.rules = loaded;
     return true;
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/EngineState.h"
@@ -19,6 +21,12 @@ bool loadGameList(EngineState& state);
 // of a customized game and takes the saved per-pile copy. False, after a
 // message that names the game, when the game cannot be loaded.
 bool loadRuleTable(EngineState& state);
+
+// Loads the column of a built-in game into `rules`, with the override of a
+// customized game when one is given; the reason when the column cannot be read.
+// Nothing of the engine state changes.
+std::optional<std::string> readRulesOf(const EngineState& state, int baseId, const std::string* overrideText,
+                                       RuleTable& rules);
 
 // Applies the 7-character override of a customized game.
 void applyCustomOverride(RuleTable& rules, std::string_view overrideText);

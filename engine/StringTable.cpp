@@ -27,6 +27,7 @@ constexpr Entry kEnglish[] = {
     {Dash, "-"},
     {Unlimited, "Unlimited"},
     {Program, "Tarvelle"},
+    {FileExists, "This file already exists.\nReplace existing file?"},
 
     {OpenAGame, "Open a game"},
     {FavoriteGames, "Favorite games"},
@@ -230,6 +231,17 @@ constexpr Entry kEnglish[] = {
     {SaveSnapshot, "Save snapshot position?"},
     {ExitProgram, "Exit Tarvelle?"},
     {AboutCaption, "About Tarvelle"},
+
+    {HoldUnfinished, "The current game is unfinished."},
+    {HoldQuestion, "Do you want to exit or \"hold\" this game to play later?"},
+    {HoldNote, "Note"},
+    {HoldNoteText, "If you \"hold\" this game, you can exit without affecting statistics."},
+    {HoldExitButton, "&Exit and post a loss"},
+    {HoldButton, " &Hold and exit"},
+
+    {SaveGameTitle, "Save game"},
+    {OpenGameTitle, "Open game"},
+    {GameFilter, "Game"},
 
     {AddPlayer, "Add a player"},
     {EditPlayer, "Edit a player"},

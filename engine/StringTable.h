@@ -23,6 +23,7 @@ enum Text : int {
     Dash,
     Unlimited,
     Program,
+    FileExists = 31,
 
     // The Open a game window.
     OpenAGame = 100,
@@ -233,6 +234,19 @@ enum Text : int {
     SaveSnapshot,
     ExitProgram,
     AboutCaption,
+
+    // The hold-and-exit window.
+    HoldUnfinished = 1000,
+    HoldQuestion,
+    HoldNote,
+    HoldNoteText,
+    HoldExitButton,
+    HoldButton,
+
+    // The file dialogs of saved games.
+    SaveGameTitle = 1601,
+    OpenGameTitle,
+    GameFilter,
 
     // The players dialog.
     AddPlayer = 1803,

@@ -8,6 +8,7 @@
 #include "engine/EndOfGame.h"
 #include "engine/HitTest.h"
 #include "engine/Legality.h"
+#include "engine/SavedGames.h"
 #include "engine/SpecialFamilies.h"
 #include "engine/Stock.h"
 #include "engine/Table.h"
@@ -112,6 +113,12 @@ bool EngineActions::redo() { return tarvelle::redo(state_, state_.flags[Flag::De
 bool EngineActions::restart() { return restartGame(state_, state_.flags[Flag::Demo]); }
 
 bool EngineActions::endGame() { return endOfGame(state_); }
+
+bool EngineActions::saveSnapshot() { return takeSnapshot(state_); }
+
+bool EngineActions::undoToSnapshot() { return tarvelle::undoToSnapshot(state_); }
+
+bool EngineActions::holdGame() { return tarvelle::holdGame(state_); }
 
 void EngineActions::gameWon() {
     if (state_.flags[Flag::InProgress]) endOfGame(state_);

@@ -26,12 +26,12 @@ public:
     bool undo() override;
     bool redo() override;
     bool restart() override;
-    bool undoToSnapshot() override { return false; }
-    bool saveSnapshot() override { return false; }
+    bool undoToSnapshot() override;
+    bool saveSnapshot() override;
     bool endGame() override;
     bool isWon() override { return state_.flags[Flag::Won]; }
     void gameWon() override;
-    bool holdGame() override { return false; }
+    bool holdGame() override;
     void timedStep() override {}
 
 protected:

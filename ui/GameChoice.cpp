@@ -82,10 +82,15 @@ void GameChoice::startUp() {
 
 void GameChoice::openGame() {
     TfrmOpenGame& window = openGameWindow();
-    if (window.choose()) {
-        switcher_.switchGames(window.chosenId(), window.chosenName().toStdString(), window.chosenPlayer().toStdString(),
-                              false, DealMode::NewNumber);
-        return;
+    for (;;) {
+        if (window.choose()) {
+            switcher_.switchGames(window.chosenId(), window.chosenName().toStdString(),
+                                  window.chosenPlayer().toStdString(), false, DealMode::NewNumber);
+            return;
+        }
+        // Open a saved game: the window is out of the way meanwhile, and comes back when no game is in progress.
+        if (!window.savedGameWanted() || !openSavedGame) break;
+        if (openSavedGame()) return;
     }
     // Closed without a choice while no game is selected: nothing can be played.
     if (state_.settings.getNumber(setting::GameId).value_or(-1) < 0) switching_.enableGameCommands(false);

@@ -55,6 +55,9 @@ public:
     // The records of finished games that the windows read; none until the records supply them.
     void setRecords(const RecordsReader* records) { records_ = records ? records : &noRecords_; }
 
+    // The Open a game window's Open a saved game: true when a game is in progress afterwards.
+    std::function<bool()> openSavedGame;
+
     GameSwitcher& switcher() { return switcher_; }
     TfrmOpenGame& openGameWindow();
     THelpWindow& helpWindow();

@@ -35,7 +35,9 @@
 #include "ui/DemoPlayer.h"
 #include "ui/GameChoice.h"
 #include "ui/OptionsCommands.h"
+#include "ui/HoldAndExitWindow.h"
 #include "ui/RecordsCommands.h"
+#include "ui/SavedGameCommands.h"
 #include "ui/GameActions.h"
 #include "ui/Glyphs.h"
 #include "ui/PauseScreen.h"
@@ -48,9 +50,6 @@
 namespace tarvelle {
 
 namespace {
-
-// Whether games can be written in the saved-game form yet.
-constexpr bool kGamesKept = false;
 
 constexpr int kTimePanelWidth = 104;
 constexpr int kScorePanelWidth = 112;
@@ -154,6 +153,9 @@ TfrmMain::TfrmMain(EngineState& state, QtHost& host, GameActions& actions, const
     options_->applyToWindow = [this] { applyOptions(); };
     options_->playWinningAnimation = [this](const WinningAnimationChoice& c) { runWinningAnimation(c); };
     options_->showHelp = [this](int topic) { choice_->showHelpTopic(topic); };
+    saved_ = new SavedGameCommands(state_, this);
+    saved_->gameOpened = [this] { showOpenedGame(); };
+    choice_->openSavedGame = [this] { return saved_->open(); };
     connectCommands();
     host_.setHostWindow(this);
     host_.setWindow(this);
@@ -163,8 +165,7 @@ TfrmMain::TfrmMain(EngineState& state, QtHost& host, GameActions& actions, const
     menu_.mnuSnapshotPosition->setEnabled(false);
     menu_.mnuUndoToSnapshot->setEnabled(false);
     // Commands whose windows are not part of the program yet.
-    for (QAction* a : {menu_.mnuSave, menu_.mnuCustomizeRules, menu_.mnuCardCounter, menu_.mnuTips,
-                       menu_.popCardCounter})
+    for (QAction* a : {menu_.mnuCustomizeRules, menu_.mnuCardCounter, menu_.mnuTips, menu_.popCardCounter})
         a->setProperty("later", true);
     for (QAction* a : menuBar()->findChildren<QAction*>())
         if (a->property("later").toBool()) a->setEnabled(false);
@@ -238,6 +239,7 @@ void TfrmMain::connectCommands() {
     MainMenu& m = menu_;
     connect(m.mnuNew, &QAction::triggered, this, &TfrmMain::mnuNewClick);
     connect(m.mnuRestartGame, &QAction::triggered, this, &TfrmMain::mnuRestartGameClick);
+    connect(m.mnuSave, &QAction::triggered, this, [this] { saved_->save(); });
     connect(m.mnuHoldAndExit, &QAction::triggered, this, &TfrmMain::mnuHoldAndExitClick);
     connect(m.mnuEsci, &QAction::triggered, this, &QWidget::close);
     connect(m.mnuUndo, &QAction::triggered, this, &TfrmMain::mnuUndoClick);
@@ -391,12 +393,9 @@ void TfrmMain::commandsChanged() {
     menu_.mnuDemo->setEnabled(gameCommandsOn_ && (inProgress || state_.flags[Flag::Demo]));
     enableUndoRedo(playing && c.undoRedo);
     enableAutoplay(gameCommandsOn_ && c.autoplayButton);
-    // A snapshot and a held game are written in the saved-game form, which the
-    // program cannot write yet: the three commands stay off rather than
-    // promise a position they would not keep.
-    menu_.mnuSnapshotPosition->setEnabled(kGamesKept && gameCommandsOn_ && c.snapshot);
-    menu_.mnuUndoToSnapshot->setEnabled(kGamesKept && gameCommandsOn_ && c.undoToSnapshot);
-    menu_.mnuHoldAndExit->setEnabled(kGamesKept && c.holdAndExit);
+    menu_.mnuSnapshotPosition->setEnabled(playing && c.snapshot);
+    menu_.mnuUndoToSnapshot->setEnabled(playing && c.undoToSnapshot);
+    menu_.mnuHoldAndExit->setEnabled(c.holdAndExit);
     menu_.mnuPause->setEnabled(playing && c.pause);
     menu_.popPause->setEnabled(playing && c.pause);
     menu_.mnuQuitGame->setEnabled(playing && c.quitGame);
@@ -690,6 +689,17 @@ void TfrmMain::mnuHoldAndExitClick() {
     close();
 }
 
+void TfrmMain::showOpenedGame() {
+    if (!gameCommandsOn_) enableGameCommands(true);
+    commandsChanged();
+    updateTitle();
+    layOutTopBand();
+    showScore();
+    refreshTimeLabel();
+    repaintWholeTable();
+    table_->update();
+}
+
 void TfrmMain::afterUndoOrRedo() {
     table_->redrawTable();
     showScore();
@@ -759,8 +769,9 @@ void TfrmMain::firstActivation() {
     repaint();
     state_.flags.clear(Flag::FirstActivationPending);
     migrateHiScoreFile(state_);
-    // No held game yet: the game selection window, or the game played last.
-    choice_->startUp();
+    // The game held at the last exit; without one, the game selection window or the game played last.
+    if (saved_->resumeHeld()) choice_->buildFavouritesMenu();
+    else choice_->startUp();
 }
 
 void TfrmMain::changeEvent(QEvent* event) {
@@ -823,12 +834,17 @@ bool TfrmMain::closeQuery() {
     }
     if (allowed && state_.flags[Flag::InProgress] && menu_.mnuHoldAndExit->isEnabled()) {
         const IniFile ini(configPath(state_.settings));
+        // A game that could not be held keeps the program open rather than end as a loss.
         if (state_.flags[Flag::HoldAndExit]) {
-            actions_.holdGame();
+            allowed = actions_.holdGame();
         } else if (ini.readString(kPreferenceSection, "ConfirmSaveAndExit", "N") == "Y") {
-            // The hold-and-exit question comes with its window; until then the game ends as it stands.
+            TfrmHoldAndExit question(state_.settings, this);
+            question.hold = [this] { return actions_.holdGame(); };
+            question.repaintMain = [this] { repaint(); };
+            question.showHelp = [this](int topic) { choice_->showHelpTopic(topic); };
+            allowed = !question.ask();
         } else if (ini.readInteger(kPreferenceSection, "ConfirmSaveAndExitType", 0) == 1) {
-            actions_.holdGame();
+            allowed = actions_.holdGame();
         }
     }
     if (!allowed) state_.flags.clear(Flag::HoldAndExit);

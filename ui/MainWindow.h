@@ -27,6 +27,7 @@ class GameChoice;
 class RecordsCommands;
 class OptionsCommands;
 struct WinningAnimationChoice;
+class SavedGameCommands;
 class GameActions;
 class PointerInput;
 class PointerShapes;
@@ -90,6 +91,7 @@ public:
     bool autoplayOn() const;
     MainMenu& menu() { return menu_; }
     GameChoice& gameChoice() { return *choice_; }
+    SavedGameCommands& savedGames() { return *saved_; }
     RecordsCommands& recordsCommands() { return *records_; }
     OptionsCommands& optionsCommands() { return *options_; }
     TableWidget* table() const { return table_; }
@@ -139,6 +141,8 @@ private:
     void buildClientArea();
     void connectCommands();
     void afterUndoOrRedo();
+    // A saved or held game came to the table: commands, title, panels and the table follow it.
+    void showOpenedGame();
     bool closeQuery();
     void closeHandler();
     void writeWindowState();
@@ -176,6 +180,7 @@ private:
     QTimer* timer1_ = nullptr;
     std::unique_ptr<PointerInput> pointer_;
     GameChoice* choice_ = nullptr;
+    SavedGameCommands* saved_ = nullptr;
     RecordsCommands* records_ = nullptr;
     OptionsCommands* options_ = nullptr;
     std::unique_ptr<PauseScreen> pause_;

@@ -152,8 +152,6 @@ TfrmOpenGame::TfrmOpenGame(EngineState& state, const ResourceLibrary& library, Q
     btnOpen->setObjectName(QStringLiteral("btnOpen"));
     auto* btnHelp = new QPushButton(uiText(s, str::HelpButton), this);
     btnHelp->setObjectName(QStringLiteral("btnHelp"));
-    // Saved games come with their own issue.
-    btnOpen->setEnabled(false);
 
     auto* right = new QVBoxLayout;
     right->addWidget(pnlDetails_);
@@ -225,6 +223,10 @@ TfrmOpenGame::TfrmOpenGame(EngineState& state, const ResourceLibrary& library, Q
     connect(chkPreview_, &QCheckBox::toggled, this, [this] { drawPreview(selectedGameId()); });
     connect(btnOK_, &QPushButton::clicked, this, &TfrmOpenGame::accept);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmOpenGame::reject);
+    connect(btnOpen, &QPushButton::clicked, this, [this] {
+        savedGameWanted_ = true;
+        reject();
+    });
     connect(btnRules_, &QPushButton::clicked, this, &TfrmOpenGame::rulesClicked);
     connect(btnStatistics_, &QPushButton::clicked, this, &TfrmOpenGame::statisticsClicked);
     connect(popStatistics, &QAction::triggered, this, &TfrmOpenGame::statisticsClicked);
@@ -448,6 +450,7 @@ void TfrmOpenGame::selectGame(int id, int code) {
 }
 
 bool TfrmOpenGame::choose() {
+    savedGameWanted_ = false;
     chosenId_ = -1;
     chosenName_.clear();
     chosenPlayer_.clear();

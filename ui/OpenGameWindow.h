@@ -40,6 +40,8 @@ public:
     int chosenId() const { return chosenId_; }
     QString chosenName() const { return chosenName_; }
     QString chosenPlayer() const { return chosenPlayer_; }
+    // The window closed for Open a saved game.
+    bool savedGameWanted() const { return savedGameWanted_; }
 
     // The lists of favourites or customized games changed: their categories fill again.
     void refreshLists();
@@ -105,6 +107,7 @@ private:
     QMenu* popTree_ = nullptr;
     QAction* popDelete_ = nullptr;
 
+    bool savedGameWanted_ = false;
     int chosenId_ = -1;
     QString chosenName_, chosenPlayer_;
 };

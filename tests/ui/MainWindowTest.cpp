@@ -315,13 +315,14 @@ private slots:
         QCOMPARE(window->smallToolBar()->button(ToolButton::Redo)->property("glyph").toString(), QStringLiteral("TB_REDO"));
     }
 
-    void commandsThatKeepGamesStayOffDuringPlay() {
+    void commandsThatKeepGamesFollowTheGame() {
         QVERIFY(state->flags[Flag::InProgress]);
         window->commandsChanged();
         QVERIFY(window->menu().mnuPause->isEnabled());
-        for (QAction* a : {window->menu().mnuSnapshotPosition, window->menu().mnuUndoToSnapshot,
-                           window->menu().mnuHoldAndExit})
-            QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
+        for (QAction* a : {window->menu().mnuSave, window->menu().mnuSnapshotPosition, window->menu().mnuHoldAndExit})
+            QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
+        // Nothing to return to before a snapshot is taken.
+        QVERIFY(!window->menu().mnuUndoToSnapshot->isEnabled());
     }
 
     void showTimeIsOfferedOnlyWhileHidden() {
@@ -511,9 +512,10 @@ private slots:
         QVERIFY(chooserShown);
         QVERIFY(!state->flags[Flag::InProgress]);
         for (QAction* a : {m.mnuUndo, m.mnuRedo, m.mnuRestartGame, m.mnuPause, m.popPause, m.mnuQuitGame,
-                           m.popQuitGame, m.mnuSave, m.mnuDemo, m.mnuSnapshotPosition, m.mnuUndoToSnapshot,
-                           m.mnuHoldAndExit})
+                           m.popQuitGame, m.mnuSave, m.mnuDemo, m.mnuSnapshotPosition, m.mnuUndoToSnapshot})
             QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
+        // Hold and exit without a game in progress simply closes.
+        QVERIFY(m.mnuHoldAndExit->isEnabled());
         for (ToolBarPanel* bar : {window->largeToolBar(), window->smallToolBar()})
             for (ToolButton b : {ToolButton::Restart, ToolButton::Undo, ToolButton::Redo, ToolButton::Save})
                 QVERIFY(!bar->button(b)->isEnabled());
