@@ -238,6 +238,16 @@ bool holdGame(EngineState& state) {
     }
     state.flags.clear(Flag::InProgress);
     endOfGame(state);
+    // The end of a game no longer in progress leaves the snapshot alone: the
+    // held game's snapshot goes here, so that no temporary file outlives it.
+    if (const std::string snapshot = state.settings.get(setting::SnapshotFile); !snapshot.empty()) {
+        files::removeFile(snapshot);
+        state.settings.put(setting::SnapshotFile, "");
+    }
+    state.flags.clear(Flag::ClockRunning);
+    state.commands.snapshot = false;
+    state.commands.undoToSnapshot = false;
+    state.host.commandsChanged();
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include <QWidget>
 
 #include "engine/SettingsFields.h"
+#include "records/HiScores.h"
+#include "records/Statistics.h"
 #include "records/windows/AllGamesWindow.h"
 #include "records/windows/GameWonWindow.h"
 #include "records/windows/HiScoresWindow.h"
@@ -20,7 +22,17 @@
 namespace tarvelle {
 
 RecordsCommands::RecordsCommands(EngineState& state, GameChoice& choice, QWidget* window)
-    : QObject(window), state_(state), choice_(choice), window_(window), reader_(state.settings) {}
+    : QObject(window), state_(state), choice_(choice), window_(window), reader_(state.settings) {
+    // A customized game deleted takes its statistics, log lines and hi-scores along.
+    state.catalogue.hooks.clearRecordsOfGame = [&state](int id) {
+        guardedRecordsStep(state, [&] {
+            clearStatistics(state, id, {}, true, false);
+            blankGameHiScores(state, id, state.settings.get(setting::ScoringCode));
+        });
+    };
+}
+
+RecordsCommands::~RecordsCommands() { state_.catalogue.hooks.clearRecordsOfGame = nullptr; }
 
 void RecordsCommands::connectMenu(MainMenu& m) {
     connect(m.mnuGameStatistics, &QAction::triggered, this, [this] { gameStatistics(); });

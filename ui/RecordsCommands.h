@@ -23,6 +23,7 @@ class RecordsCommands : public QObject, public RecordsWindowHooks, public Record
 public:
     // `window` is the main window, the parent of every window here.
     RecordsCommands(EngineState& state, GameChoice& choice, QWidget* window);
+    ~RecordsCommands() override;
 
     void connectMenu(MainMenu& menu);
 

@@ -118,6 +118,8 @@ void TfrmStatisGiochi::refresh() {
         stgGames_->setCell(3, row, QString::number(wonPercentage(first, second).value_or(0)));
         ++row;
     }
+    // The figures take what they need; the game's name has the rest of the width.
+    fitColumns(stgGames_);
 }
 
 }  // namespace tarvelle

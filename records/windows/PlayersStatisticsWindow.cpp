@@ -3,7 +3,7 @@
 #include "records/windows/PlayersStatisticsWindow.h"
 
 #include <QBarCategoryAxis>
-#include <QBarSeries>
+#include <QHorizontalBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -59,18 +59,19 @@ TfrmStatisOperat::TfrmStatisOperat(EngineState& state, int gameId, QWidget* pare
 
     bars_ = new QBarSet(QString());
     bars_->setColor(QColor(0, 120, 200));
-    auto* series = new QBarSeries;
+    // Lying bars: a name of thirty characters reads whole beside its bar.
+    auto* series = new QHorizontalBarSeries;
     series->append(bars_);
     series->setLabelsVisible(true);
     auto* chart = new QChart;
     chart->addSeries(series);
     axis_ = new QBarCategoryAxis;
-    chart->addAxis(axis_, Qt::AlignBottom);
+    chart->addAxis(axis_, Qt::AlignLeft);
     series->attachAxis(axis_);
-    auto* axisY = new QValueAxis;
-    axisY->setLabelFormat(QStringLiteral("%d"));
-    chart->addAxis(axisY, Qt::AlignLeft);
-    series->attachAxis(axisY);
+    auto* axisValues = new QValueAxis;
+    axisValues->setLabelFormat(QStringLiteral("%d"));
+    chart->addAxis(axisValues, Qt::AlignBottom);
+    series->attachAxis(axisValues);
     chart->legend()->hide();
     chart->setBackgroundRoundness(0);
     chart_ = new QChartView(chart, this);
@@ -85,11 +86,11 @@ TfrmStatisOperat::TfrmStatisOperat(EngineState& state, int gameId, QWidget* pare
     left->addWidget(values);
     auto* body = new QHBoxLayout;
     body->addLayout(left, 1);
-    body->addWidget(chart_, 2);
+    body->addWidget(chart_, 3);
     auto* root = new QVBoxLayout(this);
     root->addLayout(body, 1);
     root->addWidget(close, 0, Qt::AlignRight);
-    resize(720, 420);
+    resize(760, 440);
 
     connect(lstGames_, &QListWidget::currentRowChanged, this, &TfrmStatisOperat::refresh);
     connect(rbWon_, &QRadioButton::toggled, this, &TfrmStatisOperat::refresh);
@@ -106,14 +107,15 @@ void TfrmStatisOperat::refresh() {
     axis_->clear();
     QStringList names;
     long long low = 0, high = 1;
-    for (const PlayerBar& b : bars) {
-        names << QString::fromStdString(b.player);
-        bars_->append(static_cast<double>(b.value));
-        low = std::min(low, b.value);
-        high = std::max(high, b.value);
+    // Lying bars stack from the bottom up: the lowest first puts the highest on top.
+    for (auto b = bars.rbegin(); b != bars.rend(); ++b) {
+        names << QString::fromStdString(b->player);
+        bars_->append(static_cast<double>(b->value));
+        low = std::min(low, b->value);
+        high = std::max(high, b->value);
     }
     axis_->append(names);
-    fitWholeNumberAxis(qobject_cast<QValueAxis*>(chart_->chart()->axes(Qt::Vertical).value(0)), low,
+    fitWholeNumberAxis(qobject_cast<QValueAxis*>(chart_->chart()->axes(Qt::Horizontal).value(0)), low,
                        rbAverage_->isChecked() ? high : 100);
 }
 

@@ -439,10 +439,13 @@ TEST_F(SavedCustomGames, ASavedCustomizedGameOpensWithItsOwnRules) {
 
 TEST_F(SavedGames, HoldingTakesTheNextFreeNumberAndResumingTheLowestFirst) {
     playSomeKlondike();
+    ASSERT_TRUE(takeSnapshot(s()));
+    const std::string snapshot = s().settings.get(setting::SnapshotFile);
     const Kept first = keptOf(s());
     ASSERT_TRUE(holdGame(s()));
     EXPECT_TRUE(files::exists(heldGamePath(s(), 1)));
     EXPECT_FALSE(s().flags[Flag::InProgress]);
+    EXPECT_FALSE(files::exists(snapshot)) << "the held game's snapshot goes with it";
     EXPECT_EQ(records.losses + records.wins, 0) << "a held game is no result";
 
     ASSERT_TRUE(engine.deal(1, "77"));
@@ -471,6 +474,38 @@ TEST_F(SavedGames, ADamagedHeldGameIsPutAsideAndTheNextResumed) {
     EXPECT_TRUE(files::exists(engine.folder.file("DATA/Stat_e01.bad")));
     EXPECT_FALSE(files::exists(engine.folder.file("DATA/.Stat_e03.dat.x1Y2z3"))) << "what a crash left of a hold goes";
     EXPECT_FALSE(resumeHeldGame(s())) << "nothing more is held";
+}
+
+TEST_F(SavedGames, AGameTooWideForTheScreenIsNotOpenedAndItsHeldFileWaits) {
+    // FreeCell marked as a game that wants a screen at least 650 pixels wide.
+    auto games = s().catalogue.gameList();
+    const auto wide = std::find_if(games.begin(), games.end(), [](const auto& g) { return g.id() == 1; });
+    ASSERT_NE(wide, games.end());
+    wide->line[8] = '1';
+    s().catalogue.setGameList(games);
+    ASSERT_TRUE(wide->needsWideScreen());
+    ASSERT_TRUE(engine.deal(wide->id(), "5"));
+    ASSERT_TRUE(holdGame(s()));
+    playSomeKlondike();
+    ASSERT_TRUE(holdGame(s()));
+    ASSERT_TRUE(engine.deal(0, "9"));
+    const Kept before = keptOf(s());
+
+    engine.host.screenInfo.width = 640;
+    engine.host.messages.clear();
+    EXPECT_EQ(loadGame(s(), heldGamePath(s(), 1), LoadMode::Open).outcome, LoadOutcome::Refused);
+    ASSERT_EQ(engine.host.messages.size(), 1u) << "no quit question for a game that cannot be played";
+    EXPECT_NE(engine.host.messages[0].text.find("You can't play: " + wide->name()), std::string::npos);
+    EXPECT_EQ(keptOf(s()), before);
+
+    // At the start the held game that fits is resumed; the other waits for a wider screen.
+    ASSERT_TRUE(resumeHeldGame(s()));
+    EXPECT_EQ(s().settings.get(setting::GameNumber), "777");
+    EXPECT_TRUE(files::exists(heldGamePath(s(), 1)));
+    engine.host.screenInfo.width = 800;
+    ASSERT_TRUE(resumeHeldGame(s()));
+    EXPECT_EQ(s().settings.get(setting::GameName), wide->name());
+    EXPECT_FALSE(files::exists(heldGamePath(s(), 1)));
 }
 
 TEST_F(SavedGames, WithEveryHoldNumberTakenTheGameIsNotHeld) {

@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
     if (!initialiseEngine(state)) return 2;
     PlayerRecords records;
     const int start = std::atoi(argv[2]);
+    // The parent's clock for the kill starts now that the writing does.
+    std::cout << "ready" << std::endl;
     for (int i = start;; ++i) {
         // The third player changes names now and then; the statistics say which name is current.
         const std::string stat = SectionFile(RecordsFiles(state.settings).statistics()).load().text();

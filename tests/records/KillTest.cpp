@@ -86,9 +86,21 @@ TEST(KillTest, EveryFileIsWholeWhereverTheProgramIsKilled) {
         const std::string folder = engine.folder.path();
         char* argv[] = {const_cast<char*>(TARVELLE_KILL_CHILD), const_cast<char*>(folder.c_str()),
                         const_cast<char*>(start.c_str()), nullptr};
+        // The child says when it starts writing; the kill falls somewhere in its writes.
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ready[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, ready[0]);
         pid_t child = 0;
-        ASSERT_EQ(posix_spawn(&child, TARVELLE_KILL_CHILD, nullptr, nullptr, argv, environ), 0);
-        std::this_thread::sleep_for(std::chrono::microseconds(20000 + random() % 60000));
+        ASSERT_EQ(posix_spawn(&child, TARVELLE_KILL_CHILD, &actions, nullptr, argv, environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        close(ready[1]);
+        char word[8] = {};
+        ASSERT_GT(read(ready[0], word, sizeof word - 1), 0) << "the child never started";
+        close(ready[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 100000));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
@@ -107,7 +119,7 @@ TEST(KillTest, EveryFileIsWholeWhereverTheProgramIsKilled) {
         for (const auto& entry : std::filesystem::directory_iterator(data))
             EXPECT_FALSE(entry.path().filename().string().starts_with("rpl")) << entry.path();
     }
-    EXPECT_GT(logLines(engine), 5u) << "the child hardly wrote";
+    EXPECT_GT(logLines(engine), 10u) << "the child hardly wrote";
     std::cout << "[ info ] " << logLines(engine) << " games recorded, " << behind << " log lines ahead of the statistics, "
               << leftovers << " temporary files left by kills\n";
 }

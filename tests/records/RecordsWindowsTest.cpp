@@ -162,6 +162,10 @@ private slots:
         QCOMPARE(grid->cell(2, klondike), QStringLiteral("2"));
         QCOMPARE(grid->cell(3, klondike), QStringLiteral("33"));
         QCOMPARE(grid->cell(3, 1), QStringLiteral("0"));
+        // Every name reads whole in its column, beside the margins of its cell.
+        const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 1;
+        for (const QString& name : column(grid, 0))
+            QVERIFY2(grid->fontMetrics().horizontalAdvance(name) + margins <= grid->columnWidth(0), qPrintable(name));
         grid->sortOptions.direction = SortDirection::Descending;
         grid->sortByColumn(2);
         QCOMPARE(grid->cell(0, 1), QStringLiteral("Klondike"));
@@ -178,14 +182,17 @@ private slots:
     void playersStatisticsChartTheHighestFirst() {
         TfrmStatisOperat window(s(), 0);
         QCOMPARE(window.games()->currentItem()->text(), QStringLiteral("Klondike"));
-        QCOMPARE(window.players()->categories().mid(0, 2), (QStringList{QStringLiteral("Bruno"), QStringLiteral("Anna")}));
-        QCOMPARE(window.bars()->at(0), 100.0);
-        QCOMPARE(window.bars()->at(1), 33.0);
+        // The bars lie and stack from the bottom up: the highest is the last, on top.
+        const int top = window.bars()->count() - 1;
+        QCOMPARE(window.bars()->count(), window.players()->count());
+        QCOMPARE(window.players()->categories().mid(top - 1), (QStringList{QStringLiteral("Anna"), QStringLiteral("Bruno")}));
+        QCOMPARE(window.bars()->at(top), 100.0);
+        QCOMPARE(window.bars()->at(top - 1), 33.0);
+        QCOMPARE(window.bars()->at(0), 0.0);
         window.averageButton()->setChecked(true);
         // Anna: (120 - 30 - 52) / 3 = 12; Bruno 208.
-        QCOMPARE(window.bars()->at(0), 208.0);
-        QCOMPARE(window.bars()->at(1), 12.0);
-        QCOMPARE(window.bars()->count(), window.players()->count());
+        QCOMPARE(window.bars()->at(top), 208.0);
+        QCOMPARE(window.bars()->at(top - 1), 12.0);
     }
 
     void theLogNewestFirstFilteredAndItsDealPlayed() {

@@ -48,6 +48,8 @@ int main(int argc, char** argv) {
     NoGames hooks;
     const std::string window = argv[2];
     const int game = static_cast<int>(state.settings.getNumber(setting::GameId).value_or(0));
+    // The game's name, as switching to the game would put it.
+    state.settings.put(setting::GameName, state.catalogue.GameName(game));
     const QString player = QString::fromStdString(state.settings.get(setting::Player));
     std::unique_ptr<QDialog> dialog;
     if (window == "statistics") dialog = std::make_unique<TfrmStatistics>(state, hooks);

@@ -91,6 +91,27 @@ private slots:
         program.state().flags.clear(Flag::InProgress);
         program.window()->close();
     }
+
+    // A replacement cut short by a crash left its temporary file, and the
+    // hi-score file is of an older version: the start removes the one, and
+    // the first activation brings the other up to date.
+    void theStartTidiesTheRecords() {
+        testing::TempFolder folder;
+        folder.write("GAMES.DAT", testing::builtGamesDat());
+        folder.write("DATA/CFG.DAT", "[Preference]\r\nDeal_Animation=N\r\nMainWindowState_Maximized=N\r\nGame=0\r\n");
+        folder.write("DATA/rpl7F3A.tmp", "half a file");
+        folder.write("DATA/STAT_SCR.DAT", "[Version]\r\nVersion=0200\r\n[0000]\r\n01-01=000120\r\n");
+        QVERIFY(QFile::copy(QStringLiteral(TARVELLE_PROGRAM_DIR "/TAR.RGF"), QString::fromStdString(folder.file("TAR.RGF"))));
+        Program program(folder.path(), folder.path());
+        QVERIFY(program.start(false));
+        QVERIFY(!QFile::exists(QString::fromStdString(folder.file("DATA/rpl7F3A.tmp"))));
+        QTRY_VERIFY(program.state().flags[Flag::InProgress]);
+        QCOMPARE(QString::fromStdString(folder.read("DATA/STAT_SCR.DAT")),
+                 QStringLiteral("[Version]\r\nVersion=0300\r\n\r\n[0000]\r\n01-01=000120") + QString(77, u' ') +
+                     QStringLiteral(" x\r\n"));
+        program.state().flags.clear(Flag::InProgress);
+        program.window()->close();
+    }
 };
 
 QTEST_MAIN(ProgramEntryTest)
