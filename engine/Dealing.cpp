@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "engine/AutoMoves.h"
 #include "engine/Legality.h"
@@ -167,30 +168,33 @@ bool mayPlayTo(int startKind, int pile, int foundation) {
     return true;
 }
 
-// Plays cards out of the tableau, pile by pile or row by row, until none moves.
+// Plays cards out of the tableau in one scan, pile by pile or row by row, as
+// if each card were played the moment it is dealt: a card goes out when a
+// foundation takes it at its turn, whatever lies above it, and a card passed
+// over stays, even when a later card would let it go. Scanning again until
+// nothing moves would take cards from under others that the deal had already
+// covered, and wins many deals of these games before the first move.
 void playOutToFoundations(EngineState& s, int startKind) {
     const int piles = s.rules.tableauPiles();
-    auto tryCard = [&](int pile, int position) {
-        const int card = codeAt(s.piles.tableau[static_cast<size_t>(pile)], position);
-        if (card == kGap) return false;
+    std::vector<std::pair<int, int>> order;  // (pile, card) in the order of the scan
+    auto pileAt = [&](int k) -> const std::string& { return s.piles.tableau[static_cast<size_t>(k)]; };
+    if (s.rules[rule::TableauPileByPile] != 0) {
+        for (int k = 0; k < piles; ++k)
+            for (int r = 0; r < positions(pileAt(k)); ++r) order.emplace_back(k, codeAt(pileAt(k), r));
+    } else {
+        for (int r = 0; r < longestTableauPile(s); ++r)
+            for (int k = 0; k < piles; ++k)
+                if (r < positions(pileAt(k))) order.emplace_back(k, codeAt(pileAt(k), r));
+    }
+    for (const auto& [pile, card] : order) {
+        if (card == kGap) continue;
+        const int position = findCode(pileAt(pile), card);
+        if (position < 0) continue;
         for (int f = 0; f < s.rules.foundations(); ++f) {
             if (!mayPlayTo(startKind, pile, f) || !foundationTest(s, f, card)) continue;
             slot(s, Collection::Tableau, pile).erase(static_cast<size_t>(position) * 3, 3);
             put(s, Collection::Foundations, f, card, '1');
-            return true;
-        }
-        return false;
-    };
-    for (bool moved = true; moved;) {
-        moved = false;
-        if (s.rules[rule::TableauPileByPile] != 0) {
-            for (int k = 0; k < piles; ++k)
-                for (int r = 0; r < positions(s.piles.tableau[static_cast<size_t>(k)]); ++r)
-                    if (tryCard(k, r)) moved = true;
-        } else {
-            for (int r = 0; r < longestTableauPile(s); ++r)
-                for (int k = 0; k < piles; ++k)
-                    if (tryCard(k, r)) moved = true;
+            break;
         }
     }
 }

@@ -535,6 +535,7 @@ private:
             case 55: twoRowsUnderFoundations(); break;
             case 67: twoRowsFoundationsBeside(); break;
             case 74: fanRowsUnderFoundations(); break;
+            case 78: columnWithFoundationRows(); break;
             case 93: smallGrid({5, 5, 3}, m_.formHeight < 500 ? 6 : 10); break;
             case 94: smallGrid({3, 3, 3}, 10); break;
             case 95: smallGrid({4, 4, 4}, 10); break;
@@ -647,6 +648,25 @@ private:
         const int fPitch = W + std::min(g, 10);
         for (int k = 0; k < f; ++k) t_.foundation(k, x0 + block - W - (f - 1 - k) * fPitch, yTop);
         if (usesStock()) t_.stock(kStock, std::max(x0, 15 + S / 2), yTop);
+    }
+
+    // 078: the tableau piles in a column at the left, each with the foundation
+    // of its row beside it, fanned to the right so that every card played
+    // there shows; the stock at the right end of the first row, the waste
+    // beside it. Each row is as wide as a tableau pile of four cards and a
+    // foundation of thirteen.
+    void columnWithFoundationRows() {
+        const int n = tableau_.count, f = foundations_.count, rows = std::max({n, f, 1});
+        const int step = s_.catalogue.value(V::FaceUpHorizontalStep);
+        const int a = m_.formHeight >= 500 ? 10 : 3;
+        const int y0 = std::max(m_.top + (m_.bottom - m_.top - (rows * H + (rows - 1) * a)) / 2, m_.top + 2);
+        const int x0 = std::max(M, 15 + S / 2);
+        const int fx = x0 + W + 3 * step + 20;
+        for (int k = 0; k < n; ++k) t_.tableau(k, x0, y0 + k * (H + a));
+        for (int k = 0; k < f; ++k) t_.foundation(k, fx, y0 + k * (H + a));
+        const int stockX = tableWidth_ - W - 10;
+        if (usesStock()) t_.stock(kStock, stockX, y0);
+        if (usesWaste()) t_.stock(kWaste, stockX - W - 15, y0);
     }
 
     // Rows of piles between the stock on the left and the second waste on the

@@ -16,7 +16,9 @@ status() {  # expected status, command...
 }
 
 check "games lists ids and names" "1	FreeCell" "$("$cli" games | grep "^1$(printf '\t')")"
-check "games lists the collection" "36" "$("$cli" games | wc -l | tr -d ' ')"
+# One line per definition file of the collection.
+definitions="$(dirname "$0")/../../data/games"
+check "games lists the collection" "$(ls "$definitions"/*.game | wc -l | tr -d ' ')" "$("$cli" games | wc -l | tr -d ' ')"
 check "shuffle 1 52 0" "040 004 043 039 015 006 016 045 018 035 034 007 049 011 025 024 026 027 046 030 048 010 012 032 021 002 041 003 042 005 014 044 017 013 033 009 019 023 052 022 037 038 051 028 008 029 047 031 020 050 036 001" "$("$cli" shuffle 1 52 0)"
 check "shuffle 907 52 4" "107 047 003 045 020 022 026 043 039 025 001 010 036 015 009 028 042 011 019 033 048 031 108 021 040 105 034 013 044 017 050 030 006 002 046 038 012 035 029 016 052 018 007 106 008 049 014 041 027 004 051 023 024 032 037 005" "$("$cli" shuffle 907 52 4)"
 check "shuffle of an unsupported deck" "1" "$("$cli" shuffle 5 60 0 2>/dev/null | tr ' ' '\n' | sort -u | wc -l | tr -d ' ')"

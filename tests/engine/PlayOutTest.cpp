@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "engine/Dealing.h"
 #include "engine/Legality.h"
@@ -45,6 +47,10 @@ protected:
         s().piles.clear();
         deal(s());
     }
+    void dealAgain(const char* number) {
+        s().settings.put(setting::GameNumber, number);
+        dealAgain();
+    }
 };
 
 TEST_F(PlayOut, AcesDealtToTheFoundationsDrawPlayableCardsOut) {
@@ -55,13 +61,34 @@ TEST_F(PlayOut, AcesDealtToTheFoundationsDrawPlayableCardsOut) {
         EXPECT_EQ(everyCard().size(), 52u) << start;
         for (int f = 0; f < 4; ++f) EXPECT_EQ(bottomCard(s().piles.foundations[static_cast<size_t>(f)]), 13 * f + 1);
         expectFoundationRuns();
-        // No card left at the top of a pile could still go out.
-        for (int k = 0; k < 8; ++k) {
-            const int top = topCard(s().piles.tableau[static_cast<size_t>(k)]);
-            for (int f = 0; f < 4 && top; ++f)
-                if (start == 93 || f == k) {
-                    EXPECT_FALSE(foundationTest(s(), f, top)) << start << " pile " << k + 1;
-                }
+    }
+}
+
+// The play-outs go as the deal would: one scan, row by row, and a card goes
+// out only when the card below it in its suit went out before its turn. A
+// second scan would take out cards that the deal had already passed over.
+TEST_F(PlayOut, ACardGoesOutOnlyAtItsTurnInTheDeal) {
+    useGame(1);
+    for (const char* number : {"1", "27", "3141592653589", "9999999999999"}) {
+        SCOPED_TRACE(number);
+        // The same deal without the play-outs: the aces alone start the foundations.
+        for (int f = 0; f < 4; ++f) rule(rule::FoundationStart + f, 1);
+        dealAgain(number);
+        std::map<int, int> turn;  // card -> its place in the scan, row by row
+        for (int r = 0; r < 7; ++r)
+            for (int k = 0; k < 8; ++k)
+                if (r < positions(s().piles.tableau[static_cast<size_t>(k)]))
+                    turn[codeAt(s().piles.tableau[static_cast<size_t>(k)], r)] = r * 8 + k;
+        for (int f = 0; f < 4; ++f) turn[13 * f + 1] = -1;
+        for (int f = 0; f < 4; ++f) rule(rule::FoundationStart + f, 93);
+        dealAgain(number);
+        std::set<int> out;
+        for (int f = 0; f < 4; ++f)
+            for (int c : codesOf(s().piles.foundations[static_cast<size_t>(f)])) out.insert(c);
+        for (const auto& [card, at] : turn) {
+            if (rank(card) == 1) continue;
+            const bool belowWentFirst = out.count(card - 1) && turn[card - 1] < at;
+            EXPECT_EQ(out.count(card) == 1, belowWentFirst) << card;
         }
     }
 }

@@ -3,6 +3,7 @@
 // every move of every solution must be accepted and the game won.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -26,6 +27,13 @@ struct SolverGame {
     int id;
     const char* preset;  // fc-solve's game preset
     int deals;
+    // More of fc-solve's options: a game that moves one card at a time asks
+    // for single-card moves only; a game that differs from the preset in a
+    // rule or two says so.
+    const char* options = "";
+    // The fewest deals fc-solve must solve within its limit: half of them
+    // unless the game is one where most deals are lost or slow to solve.
+    int least = -1;
 };
 
 std::ostream& operator<<(std::ostream& out, const SolverGame& g) {
@@ -39,10 +47,21 @@ std::string cardText(int card) {
     return {ranks[rank(card) - 1], suits[(card - 1) % 52 / 13]};
 }
 
-// The dealt table as fc-solve reads a board: the free cells, then one line per
-// tableau pile from its bottom card up.
+// The dealt table as fc-solve reads a board: the foundations' highest cards
+// by suit, the free cells, then one line per tableau pile from its bottom card up.
 std::string boardOf(const EngineState& s) {
-    std::string board = "Freecells:";
+    int highest[4] = {0, 0, 0, 0};
+    for (int f = 0; f < s.rules.foundations(); ++f) {
+        const std::string& pile = s.piles.foundations[static_cast<size_t>(f)];
+        if (pile.empty()) continue;
+        const int top = topCard(pile);
+        int& h = highest[(top - 1) % 52 / 13];
+        h = std::max(h, rank(top));
+    }
+    static const char ranks[] = "0A23456789TJQK";
+    std::string board = "Foundations:";
+    for (int suit = 0; suit < 4; ++suit) board += std::string(" ") + "HDCS"[suit] + "-" + ranks[highest[suit]];
+    board += "\nFreecells:";
     for (int n = 0; n < s.rules.reserves(); ++n) {
         const std::string& cell = s.piles.reserves[static_cast<size_t>(n)];
         board += " " + (cell.empty() ? std::string("-") : cardText(topCard(cell)));
@@ -69,7 +88,7 @@ Solution solve(const testing::TempFolder& folder, const SolverGame& game,
     // The iteration limit keeps a hard deal from holding the test up; such a deal counts as
     // unsolved.
     const std::string command = std::string("fc-solve -g ") + game.preset +
-                                " -mi 200000 -m -p -t '" + folder.file("board.txt") + "' 2>&1";
+                                " " + game.options + " -mi 200000 -m -p -t '" + folder.file("board.txt") + "' 2>&1";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     Solution solution;
     if (!pipe) return solution;
@@ -135,6 +154,9 @@ std::vector<std::string> gameNumbers(int count) {
     return numbers;
 }
 
+// fc-solve's search that moves single cards only, for the games that move one card at a time.
+constexpr const char* kSingleCards = "-l fools-gold";
+
 class SolverCheck : public ::testing::TestWithParam<SolverGame> {};
 
 TEST_P(SolverCheck, EverySolutionIsAcceptedAndWins) {
@@ -146,6 +168,8 @@ TEST_P(SolverCheck, EverySolutionIsAcceptedAndWins) {
     for (const std::string& number : gameNumbers(game.deals)) {
         ASSERT_TRUE(engine.deal(game.id, number)) << number;
         EngineState& s = *engine.state;
+        // The cards that the deal plays out may leave nothing to solve.
+        if (winTest(s)) continue;
         const Solution solution = solve(engine.folder, game, boardOf(s));
         ASSERT_FALSE(solution.solved && solution.moves.empty())
             << "fc-solve gave no moves for " << number;
@@ -173,7 +197,8 @@ TEST_P(SolverCheck, EverySolutionIsAcceptedAndWins) {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - start);
     // A solver that solves nothing would make the check empty.
-    EXPECT_GE(solved * 2, game.deals) << game.name << ": fc-solve solved only " << solved;
+    EXPECT_GE(solved, game.least >= 0 ? game.least : game.deals / 2)
+        << game.name << ": fc-solve solved only " << solved;
     std::printf("%s: %d of %d deals solved and replayed, %d moves, %lld ms\n", game.name, solved,
                 game.deals, moves, static_cast<long long>(ms.count()));
 }
@@ -182,7 +207,19 @@ INSTANTIATE_TEST_SUITE_P(Games, SolverCheck,
                          ::testing::Values(SolverGame{"FreeCell", 1, "freecell", 40},
                                            SolverGame{"BakersGame", 12, "bakers_game", 40},
                                            SolverGame{"EightOff", 13, "eight_off", 20},
-                                           SolverGame{"SeahavenTowers", 14, "seahaven", 20}),
+                                           SolverGame{"SeahavenTowers", 14, "seahaven", 20},
+                                           SolverGame{"ForeCell", 83, "forecell", 8},
+                                           SolverGame{"KingOnlyBakersGame", 84, "ko_bakers_game", 6, "", 2},
+                                           SolverGame{"RelaxedFreeCell", 113, "relaxed_freecell", 8},
+                                           SolverGame{"RelaxedSeahavenTowers", 125, "relaxed_seahaven_towers", 8},
+                                           SolverGame{"BeleagueredCastle", 26, "beleaguered_castle", 8, kSingleCards},
+                                           SolverGame{"StreetsAndAlleys", 27, "streets_and_alleys", 6, kSingleCards, 1},
+                                           SolverGame{"Citadel", 88, "citadel", 8, kSingleCards},
+                                           SolverGame{"GoodMeasure", 85, "good_measure", 3, kSingleCards, 1},
+                                           SolverGame{"Siegecraft", 89, "beleaguered_castle", 8,
+                                                      "--freecells-num 1 -l fools-gold"},
+                                           SolverGame{"ExiledKings", 133, "citadel", 6,
+                                                      "--empty-stacks-filled-by kings -l fools-gold", 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

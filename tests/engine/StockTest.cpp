@@ -193,8 +193,14 @@ TEST(StockOfTheCollection, APressOnTheEmptyStockRedealsTheTableau) {
         EXPECT_EQ(s.catalogue.dealsMade(), 2);
         EXPECT_FALSE(s.piles == dealt);
         EXPECT_EQ(cardsOnTable(s), cards);
-        while (s.rules[rule::Deals] == -1 || s.catalogue.dealsMade() < s.rules[rule::Deals])
-            ASSERT_TRUE(playerClick(s, "Mazzo"));
+        // Unlimited redeals never run out: a few more presses must each redeal.
+        if (s.rules[rule::Deals] == -1) {
+            for (int press = 0; press < 5; ++press) ASSERT_TRUE(playerClick(s, "Mazzo"));
+            EXPECT_EQ(s.catalogue.dealsMade(), 7);
+            EXPECT_EQ(cardsOnTable(s), cards);
+            continue;
+        }
+        while (s.catalogue.dealsMade() < s.rules[rule::Deals]) ASSERT_TRUE(playerClick(s, "Mazzo"));
         EXPECT_FALSE(playerClick(s, "Mazzo"));
     }
     EXPECT_GE(games, 2);

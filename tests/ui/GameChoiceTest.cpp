@@ -155,9 +155,12 @@ private slots:
 
     void byTheSearchField() {
         whenShown<TfrmOpenGame>([](TfrmOpenGame& w) {
-            QTest::keyClicks(w.search(), QStringLiteral("spi"));
-            // Spider, Spider One Suit, Spiderette: the first match is selected, the arrow moves on.
-            QCOMPARE(w.tree()->topLevelItemCount(), 3);
+            QTest::keyClicks(w.search(), QStringLiteral("spider"));
+            // Relaxed Spider, Spider, Spider One Suit, Spiderette: the first match is selected,
+            // the arrow moves on.
+            QCOMPARE(w.tree()->topLevelItemCount(), 4);
+            QCOMPARE(w.tree()->currentItem()->text(0), QStringLiteral("Relaxed Spider"));
+            QTest::keyClick(w.search(), Qt::Key_Down);
             QCOMPARE(w.tree()->currentItem()->text(0), QStringLiteral("Spider"));
             QTest::keyClick(w.search(), Qt::Key_Down);
             QCOMPARE(w.tree()->currentItem()->text(0), QStringLiteral("Spider One Suit"));
