@@ -299,5 +299,15 @@ INSTANTIATE_TEST_SUITE_P(Deals, WinningLine, ::testing::Values("SpiderOneSuit.tx
                              return file.substr(0, file.find('.'));
                          });
 
+// Games of the families that the line finder wins within its budget.
+INSTANTIATE_TEST_SUITE_P(FamilyDeals, WinningLine,
+                         ::testing::Values("Alaska.txt", "Bastion.txt", "Canister.txt", "Chessboard.txt",
+                                           "EagleWing.txt", "RelaxedSpider.txt", "Storehouse.txt",
+                                           "SuperiorCanfield.txt"),
+                         [](const auto& info) {
+                             const std::string file = info.param;
+                             return file.substr(0, file.find('.'));
+                         });
+
 }  // namespace
 }  // namespace tarvelle

@@ -143,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RedealTheTableau,
                                            RedealCase{2, {{3, 5}, {2, 4}, {1, 6}}},
                                            RedealCase{6, {{3, 2}, {1, 5}, {4, 6}}},
                                            RedealCase{7, {{2, 1}, {4, 3}, {6, 5}}},
-                                           RedealCase{4, {{}, {}, {}}}),
+                                           RedealCase{4, {{}, {}, {}}},
+                                           RedealCase{5, {{}, {}, {}}}),
                          [](const auto& info) { return "Kind" + std::to_string(info.param.kind); });
 
 // Kind 8 keeps the run from a two at the bottom of each pile and deals the

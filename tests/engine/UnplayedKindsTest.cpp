@@ -1,5 +1,5 @@
-// Building kinds that no game of the collection plays: each keeps its rule by
-// a table of cases. A case lays the cards it names (the moving card on a pile
+// Building kinds and empty-pile values that no game of the collection plays:
+// each keeps its rule by a table of cases. A case lays the cards it names (the moving card on a pile
 // of its own, where that matters), sets the stock and waste, and asks whether
 // the moving card fits the lower card, or the empty pile, by the kind.
 #include <gtest/gtest.h>
@@ -57,6 +57,10 @@ const KindCase kCases[] = {
     {"kind 55: not in the other colour",                   55, 0, 0, 1, -1, hearts(5),   clubs(6),   Tab, 0, 0, false},
     {"kind 57: nothing while the stock holds cards",       57, 0, 0, 1, -1, hearts(13),  clubs(12),  Tab, 1, 0, false},
     {"kind 57: an ace on a king once the stock is empty",  57, 0, 0, 1, -1, hearts(13),  clubs(1),   Tab, 0, 0, true},
+    {"empty value 87: a card from a tableau pile",         2,  0, 0, 1, 87, 0,           clubs(9),   Tab, 0, 0, true},
+    {"empty value 87: not the waste's card",               2,  0, 0, 1, 87, 0,           spades(10), Nowhere, 0, 1, false},
+    {"empty value 93: the waste's card",                   2,  0, 0, 1, 93, 0,           spades(10), Nowhere, 0, 1, true},
+    {"empty value 93: not a card from a tableau pile",     2,  0, 0, 1, 93, 0,           clubs(9),   Tab, 0, 0, false},
 };
 
 class UnplayedKinds : public TableFixture, public ::testing::WithParamInterface<KindCase> {};
