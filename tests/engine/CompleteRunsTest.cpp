@@ -301,9 +301,11 @@ INSTANTIATE_TEST_SUITE_P(Deals, WinningLine, ::testing::Values("SpiderOneSuit.tx
 
 // Games of the families that the line finder wins within its budget.
 INSTANTIATE_TEST_SUITE_P(FamilyDeals, WinningLine,
-                         ::testing::Values("Alaska.txt", "Bastion.txt", "Canister.txt", "Chessboard.txt",
-                                           "EagleWing.txt", "RelaxedSpider.txt", "Storehouse.txt",
-                                           "SuperiorCanfield.txt"),
+                         ::testing::Values("Alaska.txt", "Athena.txt", "Bastion.txt", "Canister.txt",
+                                           "Chessboard.txt", "Cruel.txt", "EagleWing.txt", "GoodMeasure.txt",
+                                           "Moosehide.txt", "RelaxedSpider.txt", "Spidike.txt",
+                                           "Storehouse.txt", "SuperiorCanfield.txt", "Trigon.txt",
+                                           "WillOTheWisp.txt"),
                          [](const auto& info) {
                              const std::string file = info.param;
                              return file.substr(0, file.find('.'));
