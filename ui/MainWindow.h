@@ -36,6 +36,7 @@ class TableWidget;
 class ResourceLibrary;
 class PictureSource;
 class TablePainter;
+class SpecialDisplays;
 struct WindowMetrics;
 
 class TfrmMain : public QMainWindow, public HostWindow, public SwitchingWindow {
@@ -88,6 +89,7 @@ public:
     OptionsCommands& optionsCommands() { return *options_; }
     TableWidget* table() const { return table_; }
     TablePainter& painter() const { return *painter_; }
+    SpecialDisplays& displays() const { return *displays_; }
     PointerInput* pointerInput() const { return pointer_.get(); }
     ToolBarPanel* largeToolBar() const { return pnlTB_; }
     ToolBarPanel* smallToolBar() const { return pnlTB1_; }
@@ -121,6 +123,10 @@ public:
     void runWinningAnimation() override;
     void runWinningAnimation(const WinningAnimationChoice& choice);
     void showGameWon() override;
+    void showSelection() override;
+    void highlightCards(const std::vector<int>& cards) override;
+    void refreshSpecialDisplays(int movedCard) override;
+    void showMemoryGameResult(const MemoryGameResult& result) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -154,6 +160,7 @@ private:
     std::unique_ptr<PointerShapes> shapes_;
     std::unique_ptr<PictureSource> pictureSource_;
     std::unique_ptr<TablePainter> painter_;
+    std::unique_ptr<SpecialDisplays> displays_;
 
     QWidget* client_ = nullptr;
     ToolBarPanel* pnlTB_ = nullptr;
