@@ -27,6 +27,8 @@ class GameChoice;
 class RecordsCommands;
 class CustomGamesCommands;
 class TfrmCardCounter;
+class OptionsCommands;
+struct WinningAnimationChoice;
 class SavedGameCommands;
 class TableCommands;
 class GameActions;
@@ -50,6 +52,11 @@ public:
 
     // The start-up applies the toolbar, time and score preferences without storing them.
     void applyPreferences(const WindowPreferences& preferences);
+    // The preferences the options dialog stored, in force at once: toolbar,
+    // panels, pointer shape, scroll bar, the undo commands and the table.
+    void applyOptions();
+    // The card pictures reloaded and the table drawn with the record's looks.
+    void refreshLooks();
 
     // --- Operations that other parts of the program call -------------------
     void enableGameCommands(bool on) override;
@@ -86,6 +93,7 @@ public:
     RecordsCommands& recordsCommands() { return *records_; }
     CustomGamesCommands& customGames() { return *custom_; }
     TfrmCardCounter& cardCounter() { return *counter_; }
+    OptionsCommands& optionsCommands() { return *options_; }
     TableWidget* table() const { return table_; }
     TablePainter& painter() const { return *painter_; }
     SpecialDisplays& displays() const { return *displays_; }
@@ -120,6 +128,7 @@ public:
     void hidePileSizeTip() override;
     void closeMainWindow() override { close(); }
     void runWinningAnimation() override;
+    void runWinningAnimation(const WinningAnimationChoice& choice);
     void showGameWon() override;
     void showSelection() override;
     void highlightCards(const std::vector<int>& cards) override;
@@ -181,6 +190,7 @@ private:
     RecordsCommands* records_ = nullptr;
     CustomGamesCommands* custom_ = nullptr;
     TfrmCardCounter* counter_ = nullptr;
+    OptionsCommands* options_ = nullptr;
     std::unique_ptr<PauseScreen> pause_;
     std::unique_ptr<DemoPlayer> demo_;
 
