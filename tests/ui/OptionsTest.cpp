@@ -120,8 +120,7 @@ class OptionsTest : public QObject {
     void start() {
         run = std::make_unique<Run>(*folder, *library);
         QVERIFY(testing::showStartedWindow(run->window, run->state, QSize(1000, 740)));
-        run->state.flags.set(Flag::FirstActivationPending);
-        run->window.firstActivation();
+        testing::firstActivation(run->window, run->state);
         QVERIFY(run->state.flags[Flag::InProgress]);
     }
     void restart() {

@@ -11,6 +11,7 @@
 #include "engine/EngineState.h"
 #include "ui/MainWindow.h"
 #include "ui/OpenGameWindow.h"
+#include "ui/TipsWindow.h"
 
 namespace tarvelle::testing {
 
@@ -34,7 +35,10 @@ public:
     TakeTheOfferedGame() {
         timer_.setInterval(10);
         QObject::connect(&timer_, &QTimer::timeout, [] {
-            if (auto* w = qobject_cast<TfrmOpenGame*>(QApplication::activeModalWidget())) w->okButton()->click();
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* w = qobject_cast<TfrmOpenGame*>(modal)) w->okButton()->click();
+            // The tip of the day of a start that shows tips is read and closed.
+            else if (auto* tips = qobject_cast<TfrmTips*>(modal)) tips->accept();
         });
         timer_.start();
     }
