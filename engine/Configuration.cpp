@@ -10,19 +10,13 @@
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "platform/Numbers.h"
+#include "engine/StringTable.h"
 
 namespace tarvelle {
 
 namespace {
 
 constexpr int kButtonFaceColour = static_cast<int>(0x8000000Fu);
-
-constexpr std::string_view kFewColoursAdvice =
-    "At this time your video driver supports 256 colors or less. This program takes advantage of "
-    "the 16 bit (65,536 colors) or the 24 bit (16.8 million colors) palettes or higher "
-    "resolutions. \rIf your video driver allows High or True color mode settings (16 bit or 24 "
-    "bit), modify your screen resolution using the Display Properties Settings in the Control "
-    "Panel.";
 
 // A "Y"/"N" or text preference copied into its field.
 struct TextKey {
@@ -154,7 +148,7 @@ WindowPreferences loadSettings(SettingsRecord& settings, Host& host) {
 
     const ScreenInfo screen = host.screen();
     if (!screenHasManyColours(screen))
-        showAdvice(settings, host, kFewColoursAdvice, "Screen_Under_256_Colors", 0);
+        showAdvice(settings, host, textOf(settings, str::FewColoursAdvice), "Screen_Under_256_Colors", 0);
 
     // An integer stored plain or zero-padded into its field. One that needs more
     // characters than the field holds would be cut into another number: it takes

@@ -13,6 +13,7 @@
 #include "engine/Shuffle.h"
 #include "engine/Table.h"
 #include "platform/Numbers.h"
+#include "engine/StringTable.h"
 
 namespace tarvelle {
 
@@ -480,14 +481,8 @@ bool prepareGame(EngineState& state) {
         if (!state.run.smallScreenNoticeShown) {
             state.run.smallScreenNoticeShown = true;
             const std::string name = st.get(setting::GameName);
-            const std::string lead =
-                needed == 1 ? "Your video card's display is 640x480 pixels. For the best graphics display "
-                              "the screen resolution should be set to 800x600 pixels or higher. However, "
-                              "it's possible to play "
-                            : "Your video card's display is 800x600 pixels. For the best graphics display "
-                              "of this game the screen resolution should be set to 1024x768 pixels or "
-                              "higher. However, it's possible to play ";
-            showInformation(state.host, lead + name + " " + "using predefined card and deck sets.");
+            showInformation(state.host,
+                            textOf(st, needed == 1 ? str::SmallScreen640Notice : str::SmallScreen800Notice, {name}));
         }
     }
     if (st.get(setting::CardSize) != sizeBefore) state.host.reloadCardImages();
@@ -536,9 +531,7 @@ bool startGame(EngineState& state, const StartOptions& options) {
         const std::string number = state.settings.get(setting::GameNumber);
         const bool dealable = isDealableNumber(number);
         if (!options.newNumber && !dealable)
-            showInformation(host, "The game number " + number +
-                                      " cannot be dealt: a game number holds digits only.\r"
-                                      "A new game number is dealt instead.");
+            showInformation(host, textOf(state.settings, str::NumberNotDealable, {number}));
         if (options.newNumber || !dealable) newGameNumber(state);
         deal(state);
     }

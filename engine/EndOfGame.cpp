@@ -7,6 +7,7 @@
 #include "engine/Sounds.h"
 #include "platform/Files.h"
 #include "platform/Numbers.h"
+#include "engine/StringTable.h"
 
 namespace tarvelle {
 
@@ -47,7 +48,7 @@ bool confirmQuit(EngineState& state, std::optional<std::string_view> message) {
     if (state.flags[Flag::WinningAnimation]) return false;
     if (state.settings.get(setting::ConfirmQuitGame) == "N") return true;
     if (state.flags[Flag::InProgress] && !state.flags[Flag::Won]) {
-        const std::string_view text = message ? *message : std::string_view("Quit this game?");
+        const std::string text = message ? std::string(*message) : textOf(state.settings, str::QuitThisGame);
         return state.host.showMessage(MessageKind::Confirmation, {}, text, MessageButtons::OkCancel) ==
                MessageAnswer::Ok;
     }

@@ -8,6 +8,7 @@
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "platform/Numbers.h"
+#include "engine/StringTable.h"
 
 namespace tarvelle {
 
@@ -100,9 +101,7 @@ bool TMainGame::CanPlayOnScreen(int id) const {
     int builtIn = id >= kFirstCustomGameId ? CustomGameInfo(id).baseId : id;
     const GameListEntry* entry = entryOf(builtIn);
     if (!entry || !entry->needsWideScreen() || host_.screen().width >= 650) return true;
-    showInformation(host_, "Your video card's display is 640x480 pixels.\rYou can't play: " +
-                               GameName(id) + "\r" +
-                               "Please set your screen resolution to 800x600 pixels or higher.");
+    showInformation(host_, textOf(settings_, str::CannotPlayOnScreen, {GameName(id)}));
     return false;
 }
 
@@ -184,8 +183,7 @@ std::optional<int> TMainGame::WriteCustomGame(std::string_view name, int turnedP
 std::optional<int> TMainGame::AddCustomGame(std::string_view name, int baseId, std::string_view overrideText) {
     auto id = NextCustomGameId();
     if (!id) {
-        showInformation(host_, "No more customized games can be created: every game id from 8000 "
-                               "to 9999 is in use.\rDelete a customized game first.");
+        showInformation(host_, textOf(settings_, str::NoMoreCustomGames));
         return std::nullopt;
     }
     auto lines = readCustomLines();
@@ -205,7 +203,7 @@ std::optional<int> TMainGame::AddCustomGame(std::string_view name, int baseId, s
     lines.emplace_back(overrideText);
     for (int i = 2; i < kCustomRecordLines; ++i) lines.emplace_back();
     if (!files::replaceLines(customGamesPath(), lines)) {
-        showError(host_, "Cannot write file:\r" + files::nativePath(customGamesPath()));
+        showError(host_, textOf(settings_, str::CannotWriteFile, {files::nativePath(customGamesPath())}));
         return std::nullopt;
     }
     return id;
@@ -214,10 +212,7 @@ std::optional<int> TMainGame::AddCustomGame(std::string_view name, int baseId, s
 bool TMainGame::DeleteCustomGame(int id, std::string_view name, bool isCurrent) {
     const std::string n(name);
     const std::string question =
-        isCurrent ? "You are now playing " + n + ".\rAre you sure you want to delete this game?\r"
-                    "Note: the statistics for this game will also be deleted."
-                  : "Are you sure you want to delete this customized game\r" + n +
-                        "?\rNote: the statistics for this game will also be deleted.";
+        textOf(settings_, isCurrent ? str::DeleteCurrentCustomGame : str::DeleteCustomGame, {n});
     if (!askWarningYesNo(host_, question)) return false;
     if (isCurrent && hooks.endAndDeselectCurrentGame) hooks.endAndDeselectCurrentGame();
 
@@ -235,7 +230,7 @@ bool TMainGame::DeleteCustomGame(int id, std::string_view name, bool isCurrent) 
     // and its statistics.
     if (found && !files::replaceLines(customGamesPath(), lines)) {
         host_.setWaitCursor(false);
-        showError(host_, "Cannot write file:\r" + files::nativePath(customGamesPath()));
+        showError(host_, textOf(settings_, str::CannotWriteFile, {files::nativePath(customGamesPath())}));
         return false;
     }
     RemoveFavourite(name);

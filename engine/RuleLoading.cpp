@@ -8,6 +8,7 @@
 #include "engine/SettingsFields.h"
 #include "platform/Files.h"
 #include "platform/Numbers.h"
+#include "engine/StringTable.h"
 
 namespace tarvelle {
 
@@ -20,17 +21,12 @@ std::optional<gamesfile::Sections> readGamesFile(const EngineState& state) {
 }
 
 void refuseGame(EngineState& state, std::string_view name, std::string_view reason) {
-    showError(state.host, "The rules of " + std::string(name) +
-                              " cannot be read from GAMES.DAT: " + std::string(reason) +
-                              ".\rThe game cannot be played; reinstall the program to repair the file.");
+    showError(state.host, textOf(state.settings, str::RulesUnreadable, {name, reason}));
 }
 
 // The message of a GAMES.DAT that cannot be used, after which the program ends.
 bool refuseGamesFile(EngineState& state) {
-    showError(state.host,
-              "Cannot find file:\r" + files::nativePath(state.gamesDatPath()) + "\r" +
-                  "Copy the file into the directory that above is specified" + "\r" +
-                  "or reinstall the program.",
+    showError(state.host, textOf(state.settings, str::CannotFindFile, {files::nativePath(state.gamesDatPath())}),
               "Error");
     return false;
 }
@@ -63,8 +59,7 @@ bool loadGameList(EngineState& state) {
             return refuseGamesFile(state);
     }
     if (!damaged.empty())
-        showError(state.host, "The game list of GAMES.DAT is damaged; these games cannot be played:" +
-                                  damaged);
+        showError(state.host, textOf(state.settings, str::GameListDamaged, {damaged}));
     state.catalogue.setGameList(std::move(games));
     return true;
 }

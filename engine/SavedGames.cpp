@@ -15,6 +15,7 @@
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "platform/Numbers.h"
+#include "engine/StringTable.h"
 
 namespace tarvelle {
 
@@ -111,8 +112,8 @@ std::variant<Checked, std::string> readChecked(const EngineState& s, const std::
     return c;
 }
 
-std::string refusalText(const std::string& path, const std::string& reason) {
-    return "The saved game " + files::nativePath(path) + " cannot be opened:\r" + reason + ".";
+std::string refusalText(const SettingsRecord& settings, const std::string& path, const std::string& reason) {
+    return textOf(settings, str::SavedGameRefused, {files::nativePath(path), reason});
 }
 
 void setPerPileRules(EngineState& s, const SavedGame& g) {
@@ -191,14 +192,14 @@ LoadResult loadGame(EngineState& state, const std::string& path, LoadMode mode) 
     Host& host = state.host;
     if (state.flags[Flag::WinningAnimation]) return {};
     if (!files::exists(path) || files::isDirectory(path)) {
-        showInformation(host, "File not found: " + files::nativePath(path));
+        showInformation(host, textOf(state.settings, str::FileNotFound, {files::nativePath(path)}));
         return {LoadOutcome::Refused, "file not found"};
     }
     host.setWaitCursor(true);
     auto checked = readChecked(state, path);
     host.setWaitCursor(false);
     if (auto* reason = std::get_if<std::string>(&checked)) {
-        showError(host, refusalText(path, *reason));
+        showError(host, refusalText(state.settings, path, *reason));
         return {LoadOutcome::Refused, *reason, true};
     }
     Checked& c = std::get<Checked>(checked);
@@ -228,12 +229,11 @@ bool holdGame(EngineState& state) {
     for (int n = kFirstHeld; n <= kLastHeld && path.empty(); ++n)
         if (!files::exists(heldGamePath(state, n))) path = heldGamePath(state, n);
     if (path.empty()) {
-        showError(state.host, "The game cannot be held: DATA holds 99 held games already (Stat_e01.dat to "
-                              "Stat_e99.dat).\rEach start of the program resumes one of them.");
+        showError(state.host, textOf(state.settings, str::TooManyHeldGames));
         return false;
     }
     if (auto bad = saveGameTo(state, path)) {
-        showError(state.host, "The game cannot be held:\r" + *bad + ".");
+        showError(state.host, textOf(state.settings, str::CannotHold, {*bad}));
         return false;
     }
     state.flags.clear(Flag::InProgress);
@@ -278,13 +278,12 @@ bool takeSnapshot(EngineState& state) {
     const std::string path = files::uniqueTempFile(files::tempFolder(), "~so");
     if (path.empty() || static_cast<int>(path.size()) > setting::SnapshotFile.width) {
         if (!path.empty()) files::removeFile(path);
-        showError(state.host, "The snapshot position cannot be saved: no temporary file can be made in " +
-                                  files::tempFolder() + ".");
+        showError(state.host, textOf(state.settings, str::SnapshotNoTemporaryFile, {files::tempFolder()}));
         return false;
     }
     if (auto bad = saveGameTo(state, path)) {
         files::removeFile(path);
-        showError(state.host, "The snapshot position cannot be saved:\r" + *bad + ".");
+        showError(state.host, textOf(state.settings, str::SnapshotCannotSave, {*bad}));
         return false;
     }
     // Only the newest snapshot can be returned to: the one before goes.
@@ -298,12 +297,13 @@ bool takeSnapshot(EngineState& state) {
 
 bool undoToSnapshot(EngineState& state) {
     Host& host = state.host;
-    if (host.showMessage(MessageKind::Information, {}, "Undo to snapshot?", MessageButtons::OkCancel) !=
+    if (host.showMessage(MessageKind::Information, {}, textOf(state.settings, str::UndoToSnapshotQuestion),
+                         MessageButtons::OkCancel) !=
         MessageAnswer::Ok)
         return false;
     const std::string path = state.settings.get(setting::SnapshotFile);
     if (path.empty() || !files::exists(path)) {
-        showInformation(host, "File not found: " + path);
+        showInformation(host, textOf(state.settings, str::FileNotFound, {path}));
         return false;
     }
     host.setWaitCursor(true);
@@ -313,7 +313,7 @@ bool undoToSnapshot(EngineState& state) {
         c && c->resolved.id != state.settings.getNumber(setting::GameId).value_or(-1))
         checked = std::string("it is the snapshot of another game");
     if (auto* bad = std::get_if<std::string>(&checked)) {
-        showError(host, "The snapshot position cannot be taken back:\r" + *bad + ".");
+        showError(host, textOf(state.settings, str::SnapshotCannotTakeBack, {*bad}));
         return false;
     }
     const SavedGame& g = std::get<Checked>(checked).game;

@@ -6,6 +6,7 @@
 
 #include "engine/EndOfGame.h"
 #include "engine/SettingsFields.h"
+#include "engine/StringTable.h"
 
 namespace tarvelle {
 
@@ -196,7 +197,7 @@ void computeScore(EngineState& state) {
     if (kind == 10 || firstBuilding == 72 || firstBuilding == 75) state.host.refreshSpecialDisplays(0);
     if (kind == 40 && state.flags[Flag::InProgress] && *score != state.rules[rule::HighestScore] &&
         kingsBuriedOnLastPile(state)) {
-        showInformation(state.host, "The game is lost.");
+        showInformation(state.host, textOf(state.settings, str::GameIsLost));
         endOfGame(state);
         state.host.repaintTable();
     }

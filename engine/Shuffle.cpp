@@ -1,5 +1,6 @@
 // The shuffle: the deal list of a game number, a fixed arithmetic on its 13 digits.
 #include "engine/Shuffle.h"
+#include "engine/StringTable.h"
 
 #include <algorithm>
 #include <array>
@@ -100,7 +101,8 @@ std::optional<std::vector<int>> buildDealList(const RuleTable& rules, std::strin
     int S = 0;
     if (N <= 52) S = 4;
     else if (N == 104) S = 8;
-    else showInformation(host, "Error 01 - fnGameNumberCardsArray");
+    // The shuffle knows no settings: its one message is read in the default language.
+    else showInformation(host, std::string(stringText(kDefaultLanguage, str::DeckSizeError)));
 
     std::int64_t Y = 100 * g(2) + 10 * g(6) + g(12);
 

@@ -8,6 +8,7 @@
 #include "engine/SpecialFamilies.h"
 #include "engine/Table.h"
 #include "engine/Undo.h"
+#include "engine/StringTable.h"
 
 namespace tarvelle {
 
@@ -333,7 +334,7 @@ bool stockPress(EngineState& state) {
     switch (plan.kind) {
         case StockPressKind::Nothing: return false;
         case StockPressKind::FillGapsFirst:
-            showInformation(state.host, "Fill in any gaps in the tableau before dealing.");
+            showInformation(state.host, textOf(state.settings, str::FillGapsFirst));
             return false;
         case StockPressKind::Word: return executeAction(state, 0, plan.word);
         case StockPressKind::TwoReserveDeals: {

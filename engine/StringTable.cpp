@@ -5,6 +5,9 @@
 #include <array>
 #include <span>
 
+#include "engine/SettingsFields.h"
+#include "engine/SettingsRecord.h"
+
 namespace tarvelle {
 
 namespace {
@@ -231,6 +234,31 @@ constexpr Entry kEnglish[] = {
     {SaveSnapshot, "Save snapshot position?"},
     {ExitProgram, "Exit Tarvelle?"},
     {AboutCaption, "About Tarvelle"},
+    {AboutText, "A collection of patience card games."},
+
+    {DemoFirstCaption, "|<"},
+    {DemoFirst, "First"},
+    {DemoPriorCaption, "<<"},
+    {DemoPrior, "Previous 3 moves"},
+    {DemoPlay, "Play"},
+    {DemoStop, "Stop"},
+    {DemoNextCaption, ">>"},
+    {DemoNext, "Next 3 moves"},
+    {DemoLastCaption, ">|"},
+    {DemoLast, "Last"},
+    {DemoClose, "Close"},
+    {DemoMove, "Previous/Next move"},
+
+    {HintNew, "New"},
+    {HintOpen, "Open"},
+    {HintRestart, "Restart"},
+    {HintSave, "Save"},
+    {HintUndo, "Undo"},
+    {HintRedo, "Redo"},
+    {HintAutoplay, "Autoplay"},
+    {HintStatistics, "Statistics"},
+    {HintRules, "Rules"},
+    {HintExit, "Exit"},
 
     {HoldUnfinished, "The current game is unfinished."},
     {HoldQuestion, "Do you want to exit or \"hold\" this game to play later?"},
@@ -238,6 +266,59 @@ constexpr Entry kEnglish[] = {
     {HoldNoteText, "If you \"hold\" this game, you can exit without affecting statistics."},
     {HoldExitButton, "&Exit and post a loss"},
     {HoldButton, " &Hold and exit"},
+
+    {FewColoursAdvice,
+     "At this time your video driver supports 256 colors or less. This program takes advantage of "
+     "the 16 bit (65,536 colors) or the 24 bit (16.8 million colors) palettes or higher "
+     "resolutions. \rIf your video driver allows High or True color mode settings (16 bit or 24 "
+     "bit), modify your screen resolution using the Display Properties Settings in the Control "
+     "Panel."},
+    {SmallScreen640Notice,
+     "Your video card's display is 640x480 pixels. For the best graphics display the screen resolution "
+     "should be set to 800x600 pixels or higher. However, it's possible to play %1 using predefined card "
+     "and deck sets."},
+    {SmallScreen800Notice,
+     "Your video card's display is 800x600 pixels. For the best graphics display of this game the screen "
+     "resolution should be set to 1024x768 pixels or higher. However, it's possible to play %1 using "
+     "predefined card and deck sets."},
+    {CannotPlayOnScreen,
+     "Your video card's display is 640x480 pixels.\rYou can't play: %1\rPlease set your screen resolution "
+     "to 800x600 pixels or higher."},
+    {NumberNotDealable,
+     "The game number %1 cannot be dealt: a game number holds digits only.\rA new game number is dealt instead."},
+    {NoMoreCustomGames,
+     "No more customized games can be created: every game id from 8000 to 9999 is in use.\rDelete a "
+     "customized game first."},
+    {CannotWriteFile, "Cannot write file:\r%1"},
+    {DeleteCurrentCustomGame,
+     "You are now playing %1.\rAre you sure you want to delete this game?\rNote: the statistics for this "
+     "game will also be deleted."},
+    {DeleteCustomGame,
+     "Are you sure you want to delete this customized game\r%1?\rNote: the statistics for this game will "
+     "also be deleted."},
+    {RulesUnreadable,
+     "The rules of %1 cannot be read from GAMES.DAT: %2.\rThe game cannot be played; reinstall the "
+     "program to repair the file."},
+    {CannotFindFile,
+     "Cannot find file:\r%1\rCopy the file into the directory that above is specified\ror reinstall the "
+     "program."},
+    {GameListDamaged, "The game list of GAMES.DAT is damaged; these games cannot be played:%1"},
+    {SavedGameRefused, "The saved game %1 cannot be opened:\r%2."},
+    {FileNotFound, "File not found: %1"},
+    {TooManyHeldGames,
+     "The game cannot be held: DATA holds 99 held games already (Stat_e01.dat to Stat_e99.dat).\rEach "
+     "start of the program resumes one of them."},
+    {CannotHold, "The game cannot be held:\r%1."},
+    {SnapshotNoTemporaryFile, "The snapshot position cannot be saved: no temporary file can be made in %1."},
+    {SnapshotCannotSave, "The snapshot position cannot be saved:\r%1."},
+    {UndoToSnapshotQuestion, "Undo to snapshot?"},
+    {SnapshotCannotTakeBack, "The snapshot position cannot be taken back:\r%1."},
+    {GameIsLost, "The game is lost."},
+    {DeckSizeError, "Error 01 - fnGameNumberCardsArray"},
+    {FillGapsFirst, "Fill in any gaps in the tableau before dealing."},
+    {RestartQuestion, "Restart this game?\rGame number: %1"},
+    {CannotSaveGame, "The game cannot be saved:\r%1."},
+    {CannotLoadLibrary, "Can't find/load %1"},
 
     {SaveGameTitle, "Save game"},
     {OpenGameTitle, "Open game"},
@@ -294,6 +375,30 @@ std::string_view stringText(int languageBase, int offset) {
                                      [](const Entry& e, int o) { return e.offset < o; });
     if (it == entries.end() || it->offset != offset) return {};
     return it->text;
+}
+
+int languageBase(const SettingsRecord& settings) {
+    const auto base = settings.getNumber(setting::Language);
+    return base ? static_cast<int>(*base) : kDefaultLanguage;
+}
+
+std::string textOf(const SettingsRecord& settings, int offset, std::initializer_list<std::string_view> args) {
+    const std::string_view text = stringText(languageBase(settings), offset);
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        // "%1" to "%9": an argument's own "%" is copied, never read as a placeholder.
+        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
+            const auto n = static_cast<size_t>(text[i + 1] - '1');
+            if (n < args.size()) {
+                out += *(args.begin() + n);
+                ++i;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
 }
 
 std::string withoutAccessMark(std::string_view caption) {

@@ -2,10 +2,13 @@
 // looked up as string number language base (settings position 68) + offset.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 namespace tarvelle {
+
+class SettingsRecord;
 
 // The base of the one language the program carries.
 inline constexpr int kDefaultLanguage = 20000;
@@ -234,6 +237,33 @@ enum Text : int {
     SaveSnapshot,
     ExitProgram,
     AboutCaption,
+    AboutText,
+
+    // The demo bar: the buttons' captions and hints, the move slider's hint.
+    DemoFirstCaption = 920,
+    DemoFirst,
+    DemoPriorCaption,
+    DemoPrior,
+    DemoPlay,
+    DemoStop,
+    DemoNextCaption,
+    DemoNext,
+    DemoLastCaption,
+    DemoLast,
+    DemoClose,
+    DemoMove,
+
+    // The hints of the toolbar buttons, in the order of the buttons.
+    HintNew = 940,
+    HintOpen,
+    HintRestart,
+    HintSave,
+    HintUndo,
+    HintRedo,
+    HintAutoplay,
+    HintStatistics,
+    HintRules,
+    HintExit,
 
     // The hold-and-exit window.
     HoldUnfinished = 1000,
@@ -242,6 +272,34 @@ enum Text : int {
     HoldNoteText,
     HoldExitButton,
     HoldButton,
+
+    // The engine's messages; "%1", "%2" stand for the names and numbers filled in.
+    FewColoursAdvice = 1100,
+    SmallScreen640Notice,
+    SmallScreen800Notice,
+    CannotPlayOnScreen,
+    NumberNotDealable,
+    NoMoreCustomGames,
+    CannotWriteFile,
+    DeleteCurrentCustomGame,
+    DeleteCustomGame,
+    RulesUnreadable,
+    CannotFindFile,
+    GameListDamaged,
+    SavedGameRefused,
+    FileNotFound,
+    TooManyHeldGames,
+    CannotHold,
+    SnapshotNoTemporaryFile,
+    SnapshotCannotSave,
+    UndoToSnapshotQuestion,
+    SnapshotCannotTakeBack,
+    GameIsLost,
+    DeckSizeError,
+    FillGapsFirst,
+    RestartQuestion,
+    CannotSaveGame,
+    CannotLoadLibrary,
 
     // The file dialogs of saved games.
     SaveGameTitle = 1601,
@@ -278,6 +336,13 @@ enum Text : int {
 // The text of string number languageBase + offset. A language the program does
 // not carry reads the default language; an offset without a text gives "".
 std::string_view stringText(int languageBase, int offset);
+
+// The language base of the settings (position 68), the default one when it is not a number.
+int languageBase(const SettingsRecord& settings);
+
+// The text in the player's language with "%1", "%2"... replaced by the
+// arguments in order; a placeholder without an argument stays as it is.
+std::string textOf(const SettingsRecord& settings, int offset, std::initializer_list<std::string_view> args = {});
 
 // The "&" that marks a caption's access letter, removed ("&&" stays one "&").
 std::string withoutAccessMark(std::string_view caption);

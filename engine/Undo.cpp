@@ -12,6 +12,7 @@
 #include "engine/Sounds.h"
 #include "engine/Table.h"
 #include "platform/Numbers.h"
+#include "engine/StringTable.h"
 
 namespace tarvelle {
 
@@ -141,7 +142,7 @@ bool redo(EngineState& state, bool quiet) { return step(state, LogDirection::Red
 bool restartGame(EngineState& state, bool) {
     SettingsRecord& st = state.settings;
     if (state.flags[Flag::InProgress] && !state.flags[Flag::Won]) {
-        const std::string question = "Restart this game?\rGame number: " + st.get(setting::GameNumber);
+        const std::string question = textOf(st, str::RestartQuestion, {st.get(setting::GameNumber)});
         if (state.host.showMessage(MessageKind::Confirmation, {}, question, MessageButtons::OkCancel) !=
             MessageAnswer::Ok)
             return false;

@@ -1,6 +1,7 @@
 // The demo bar (pnlDemo): buttons and a slider that step the demo player
 // through the moves of the game on the table.
 #include "ui/DemoBar.h"
+#include "ui/UiText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,24 +23,25 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, c
 
 }  // namespace
 
-DemoBar::DemoBar(QWidget* parent) : QFrame(parent) {
+DemoBar::DemoBar(int languageBase, QWidget* parent) : QFrame(parent) {
+    const auto t = [languageBase](int offset) { return uiText(languageBase, offset); };
     setObjectName(QStringLiteral("pnlDemo"));
     setAutoFillBackground(true);
     setFrameShape(QFrame::NoFrame);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 2, 4, 2);
-    btnDemoFirst_ = button(this, "btnDemoFirst", QStringLiteral("|<"), QStringLiteral("First"));
-    btnDemoPrior_ = button(this, "btnDemoPrior", QStringLiteral("<<"), QStringLiteral("Previous 3 moves"));
-    btnDemoPlay_ = button(this, "btnDemoPlay", QStringLiteral("Play"), QStringLiteral("Play"));
-    btnDemoStop_ = button(this, "btnDemoStop", QStringLiteral("Stop"), QStringLiteral("Stop"));
-    btnDemoNext_ = button(this, "btnDemoNext", QStringLiteral(">>"), QStringLiteral("Next 3 moves"));
-    btnDemoLast_ = button(this, "btnDemoLast", QStringLiteral(">|"), QStringLiteral("Last"));
-    btnDemoClose_ = button(this, "btnDemoClose", QStringLiteral("Close"), QStringLiteral("Close"));
+    btnDemoFirst_ = button(this, "btnDemoFirst", t(str::DemoFirstCaption), t(str::DemoFirst));
+    btnDemoPrior_ = button(this, "btnDemoPrior", t(str::DemoPriorCaption), t(str::DemoPrior));
+    btnDemoPlay_ = button(this, "btnDemoPlay", t(str::DemoPlay), t(str::DemoPlay));
+    btnDemoStop_ = button(this, "btnDemoStop", t(str::DemoStop), t(str::DemoStop));
+    btnDemoNext_ = button(this, "btnDemoNext", t(str::DemoNextCaption), t(str::DemoNext));
+    btnDemoLast_ = button(this, "btnDemoLast", t(str::DemoLastCaption), t(str::DemoLast));
+    btnDemoClose_ = button(this, "btnDemoClose", t(str::DemoClose), t(str::DemoClose));
     btnDemoPlay_->setCheckable(true);
     btnDemoStop_->setCheckable(true);
     scbDemoMove_ = new QScrollBar(Qt::Horizontal, this);
     scbDemoMove_->setObjectName(QStringLiteral("scbDemoMove"));
-    scbDemoMove_->setToolTip(QStringLiteral("Previous/Next move"));
+    scbDemoMove_->setToolTip(t(str::DemoMove));
     scbDemoMove_->setMinimum(1);
     scbDemoMove_->setMaximum(1);
     scbDemoMove_->setPageStep(3);

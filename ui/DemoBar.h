@@ -16,7 +16,8 @@ namespace tarvelle {
 class DemoBar : public QFrame {
     Q_OBJECT
 public:
-    explicit DemoBar(QWidget* parent = nullptr);
+    // The captions and hints are the texts of the language.
+    explicit DemoBar(int languageBase, QWidget* parent = nullptr);
 
     // Goes from the current position to the target: undos below it, redos above it.
     std::function<void(int from, int to)> goTo;

@@ -6,7 +6,6 @@
 
 #include "engine/Configuration.h"
 #include "engine/SettingsFields.h"
-#include "platform/IniFile.h"
 #include "table/ResourceLibrary.h"
 #include "ui/FavoritesDialog.h"
 #include "ui/GameInfoWindow.h"
@@ -61,23 +60,6 @@ void GameChoice::connectMenu(MainMenu& m) {
     connect(m.Sommario1, &QAction::triggered, this, &GameChoice::contents);
     connect(m.mnuGameInformation, &QAction::triggered, this, &GameChoice::gameInformation);
     connect(m.popGameInformation, &QAction::triggered, this, &GameChoice::gameInformation);
-}
-
-void GameChoice::startUp() {
-    buildFavouritesMenu();
-    const IniFile ini(configPath(state_.settings));
-    if (!ini.keyExists(kPreferenceSection, "Game")) {
-        openGame();
-        return;
-    }
-    int id = static_cast<int>(state_.settings.getNumber(setting::GameId).value_or(-1));
-    if (state_.catalogue.GameName(id).empty()) {
-        id = state_.catalogue.GameIdOfName(state_.settings.get(setting::GameName));
-        if (id < 0 && !state_.catalogue.gameList().empty()) id = state_.catalogue.gameList().front().id();
-    }
-    if (id >= 0)
-        switcher_.switchGames(id, state_.catalogue.GameName(id), state_.settings.get(setting::Player), false,
-                              DealMode::NewNumber);
 }
 
 void GameChoice::openGame() {

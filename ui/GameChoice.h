@@ -33,10 +33,6 @@ public:
     // Connects the menu items of these commands.
     void connectMenu(MainMenu& menu);
 
-    // The first activation: the game selection window at a start where no game
-    // was ever chosen, else the game played last is dealt.
-    void startUp();
-
     void openGame();
     void selectGameNumber();
     void randomGame();

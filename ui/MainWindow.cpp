@@ -1,5 +1,8 @@
-// The main window (TfrmMain): menus, toolbars, time and score panels, the
-// table, the clock tick, pause, the demo player, the title and closing.
+// The main window (TfrmMain): it builds the menus, toolbars, panels and the
+// table and wires each command to the object that carries it out (the table
+// commands, choosing games, saved games, the records, pause and the demo);
+// here live the enabling of commands, the title, the top band, the clock, the
+// first activation and closing. Its table hooks are in MainWindowTable.cpp.
 #include "ui/MainWindow.h"
 
 #include <QApplication>
@@ -37,6 +40,7 @@
 #include "ui/HoldAndExitWindow.h"
 #include "ui/RecordsCommands.h"
 #include "ui/SavedGameCommands.h"
+#include "ui/TableCommands.h"
 #include "ui/GameActions.h"
 #include "ui/Glyphs.h"
 #include "ui/PauseScreen.h"
@@ -132,14 +136,27 @@ TfrmMain::TfrmMain(EngineState& state, QtHost& host, GameActions& actions, const
     demo_->repaintWindow = [this] { repaint(); };
     choice_ = new GameChoice(state_, actions_, library_, *this, this);
     choice_->connectMenu(menu_);
+    commands_ = new TableCommands(state_, host_, actions_, menu_, *table_, this);
+    commands_->connectMenu();
+    commands_->quitConfirmation = [this] { return quitConfirmation(); };
+    commands_->showScore = [this] { showScore(); };
+    commands_->closeWindow = [this] { close(); };
+    commands_->tableCleared = [this] {
+        gameOnTable_ = false;
+        commandsChanged();
+    };
+    commands_->chooseGame = [this] { choice_->openGame(); };
+    commands_->showAutoplay = [this](bool on) {
+        for (ToolBarPanel* bar : {pnlTB_, pnlTB1_}) bar->button(ToolButton::AutoPlay)->setChecked(on);
+    };
     records_ = new RecordsCommands(state_, *choice_, this);
     records_->connectMenu(menu_);
     records_->newGameCommand = [this] {
-        mnuNewClick();
+        commands_->newGame();
         return state_.flags[Flag::InProgress];
     };
     records_->restartCommand = [this] {
-        mnuRestartGameClick();
+        commands_->restartGame();
         return state_.flags[Flag::InProgress];
     };
     records_->refreshTitle = [this] { updateTitle(); };
@@ -180,14 +197,14 @@ void TfrmMain::buildClientArea() {
     client_->setObjectName(QStringLiteral("clientArea"));
     setCentralWidget(client_);
     client_->installEventFilter(this);
-    pnlTB_ = new ToolBarPanel(true, client_);
-    pnlTB1_ = new ToolBarPanel(false, client_);
+    pnlTB_ = new ToolBarPanel(true, languageBase(state_.settings), client_);
+    pnlTB1_ = new ToolBarPanel(false, languageBase(state_.settings), client_);
     pnlTempo_ = makePanel(client_, "pnlTempo", uiText(state_.settings, str::TimePanel), lblTempo_, "lblTempo");
     pnlScore_ = makePanel(client_, "pnlScore", uiText(state_.settings, str::ScorePanel), lblScore_, "lblScore");
     pnlLineaGrigia_ = makeLine(client_, "pnlLineaGrigia", QColor(128, 128, 128));
     pnlLineaNera_ = makeLine(client_, "pnlLineaNera", Qt::black);
     pnlLineUpDemo_ = makeLine(client_, "pnlLineUpDemo", QColor(160, 160, 160));
-    pnlDemo_ = new DemoBar(client_);
+    pnlDemo_ = new DemoBar(languageBase(state_.settings), client_);
     pnlDemo_->hide();
     pnlLineUpDemo_->hide();
     pnlDemo_->goTo = [this](int from, int to) { demo_->goTo(from, to); };
@@ -232,20 +249,10 @@ void TfrmMain::buildClientArea() {
 
 void TfrmMain::connectCommands() {
     MainMenu& m = menu_;
-    connect(m.mnuNew, &QAction::triggered, this, &TfrmMain::mnuNewClick);
-    connect(m.mnuRestartGame, &QAction::triggered, this, &TfrmMain::mnuRestartGameClick);
     connect(m.mnuSave, &QAction::triggered, this, [this] { saved_->save(); });
-    connect(m.mnuHoldAndExit, &QAction::triggered, this, &TfrmMain::mnuHoldAndExitClick);
     connect(m.mnuEsci, &QAction::triggered, this, &QWidget::close);
-    connect(m.mnuUndo, &QAction::triggered, this, &TfrmMain::mnuUndoClick);
-    connect(m.mnuRedo, &QAction::triggered, this, &TfrmMain::mnuRedoClick);
-    connect(m.mnuSnapshotPosition, &QAction::triggered, this, &TfrmMain::mnuSnapshotPositionClick);
-    connect(m.mnuUndoToSnapshot, &QAction::triggered, this, &TfrmMain::mnuUndoToSnapshotClick);
     connect(m.mnuPause, &QAction::triggered, this, [this] { pause_->toggle(); });
     connect(m.popPause, &QAction::triggered, this, [this] { menu_.mnuPause->trigger(); });
-    connect(m.mnuQuitGame, &QAction::triggered, this, &TfrmMain::mnuQuitGameClick);
-    connect(m.popQuitGame, &QAction::triggered, this, &TfrmMain::mnuQuitGameClick);
-    connect(m.mnuAutoPlay, &QAction::triggered, this, &TfrmMain::mnuAutoPlayClick);
     connect(m.mnuDemo, &QAction::triggered, this, [this] { demo_->toggle(); });
     connect(m.mnuAbout, &QAction::triggered, this, &TfrmMain::mnuAboutClick);
 
@@ -490,141 +497,6 @@ void TfrmMain::refreshTimeLabel() {
     lblTempo_->repaint();
 }
 
-// --- Table hooks -------------------------------------------------------------
-
-WindowMetrics TfrmMain::metrics() const {
-    const ScreenInfo screen = host_.screen();
-    const int bar = scrBarMain_->isVisibleTo(client_) ? scrBarMain_->width() : 0;
-    return metricsForTable(table_->width() + bar, table_->height(), 5, bar, screen.width, screen.height);
-}
-
-void TfrmMain::scrollBarToTop() {
-    if (scrBarMain_->value() != 0) scrBarMain_->setValue(0);
-}
-
-void TfrmMain::layOutTable() { tarvelle::layOutTable(state_, metrics()); }
-
-void TfrmMain::redrawChanged(DrawEffect effect) {
-    // The dragged cards land on their new place before the piles are drawn anew.
-    CardMotion& motion = table_->motion();
-    const int card = state_.counters.draggedCard;
-    if (effect != DrawEffect::Plain && card != 0 && motion.visible()) {
-        if (const auto pile = pileOf(state_, card)) {
-            const int index = findCode(*state_.piles.pile(pile->collection, pile->slot), card);
-            const Point landing = cardPositionAt(state_, *pile, index);
-            if (state_.settings.get(setting::CardsAnimate) != "N") motion.dropDragged(QPoint(landing.x, landing.y));
-        }
-        motion.hide();
-        table_->setLifted(0);
-    }
-    table_->redrawTable();
-}
-
-void TfrmMain::repaintWholeTable() {
-    painter_->repaint(metrics());
-    scrollBarToTop();
-}
-
-void TfrmMain::chooseRandomLooks() { painter_->chooseRandomLooks(); }
-
-void TfrmMain::reloadCardImages() { painter_->reloadCardImages(); }
-
-void TfrmMain::clearTableImage() { table_->clearTable(); }
-
-void TfrmMain::drawDealtTable(bool animate) {
-    if (animate && isVisible()) dealAnimation();
-    painter_->drawDealtTable(false);
-    scrollBarToTop();
-    scrollBarHandling();
-    // The dealt table shows at once: autoplay after the deal waits before it plays.
-    if (isVisible()) table_->repaintNow(table_->rect());
-}
-
-void TfrmMain::followPixelRatio() {
-    const qreal ratio = table_->devicePixelRatioF();
-    if (ratio == painter_->devicePixelRatio()) return;
-    // The images take the new screen's pixels and the cards are drawn from the decks at that size.
-    const ScreenInfo screen = host_.screen();
-    painter_->setDevicePixelRatio(ratio);
-    painter_->setScreenSize(screen.width, screen.height);
-    painter_->reloadCardImages();
-    if (state_.flags[Flag::InProgress] && !paused()) {
-        repaintWholeTable();
-        scrollBarHandling();
-    }
-    table_->update();
-}
-
-void TfrmMain::dealAnimation() {
-    dealing_ = true;
-    // The table without its tableau and reserves: what lies there before the deal.
-    painter_->drawTableBeforeDeal();
-    table_->repaintNow(table_->rect());
-
-    const Piles& dealt = state_.piles;
-    const auto exists = [&](PileRef p) { return !tarvelle::isHidden(pilePosition(state_, p)); };
-    const PileRef stock{Collection::StockGroup, kStock}, waste{Collection::StockGroup, kWaste};
-    std::optional<PileRef> source;
-    if (exists(stock) && !(cardsIn(dealt.stock()) == 0 && cardsIn(dealt.waste()) > 0)) source = stock;
-    else if (exists(waste)) source = waste;
-    else if (exists({Collection::Reserves, 0}) && cardsIn(dealt.reserves[0]) <= 1) source = PileRef{Collection::Reserves, 0};
-    else if (exists({Collection::StockGroup, kSecondWaste})) source = PileRef{Collection::StockGroup, kSecondWaste};
-    else if (exists({Collection::Foundations, 0})) source = PileRef{Collection::Foundations, 0};
-    else if (exists({Collection::Tableau, 0})) source = PileRef{Collection::Tableau, 0};
-    if (!source) {
-        dealing_ = false;
-        return;
-    }
-    const Point at = pilePosition(state_, *source);
-    const QPoint from(at.x, at.y);
-    {
-        QPainter p(&table_->tableImage());
-        p.drawImage(from + table_->tableOrigin(), table_->cardPicture(-1, false));
-    }
-    table_->repaintNow(table_->rect());
-    host_.wait(100);
-    playSound(state_, "Shuffle", setting::SoundsShuffle, SoundMode::Loop);
-
-    CardMotion& motion = table_->motion();
-    for (const TablePainter::DealtCard& dealtCard : painter_->dealOrder()) {
-        const std::string& text = *state_.piles.pile(dealtCard.pile.collection, dealtCard.pile.slot);
-        const int code = codeAt(text, dealtCard.index);
-        if (code == kGap) continue;
-        const Point dest = cardPositionAt(state_, dealtCard.pile, dealtCard.index);
-        motion.dealCard({code, !state_.cards.isFaceDown(code), QPoint(dest.x, dest.y), dealtCard.pile != *source}, from);
-    }
-    stopSound(state_);
-    motion.hide();
-    // Presses made while the cards flew do nothing.
-    table_->discardPendingInput();
-    dealing_ = false;
-}
-
-void TfrmMain::scrollBarHandling() {
-    const int fan = state_.rules[rule::TableauFan];
-    const bool usable = state_.settings.get(setting::VertScrollBar) == "Y" && (fan == 1 || fan == 8);
-    const bool shown = scrBarMain_->isVisibleTo(client_);
-    const ScrollDecision decision = painter_->decideScroll(table_->height(), shown);
-    if (decision.action == ScrollDecision::Action::Hide || (shown && !usable)) {
-        scrBarMain_->setValue(0);
-        scrBarMain_->setMaximum(100);
-        scrBarMain_->hide();
-        painter_->setScrollBarShown(false);
-        const ScreenInfo screen = host_.screen();
-        painter_->setScreenSize(screen.width, screen.height);
-        layOutTopBand();
-        painter_->repaint(metrics());
-    } else if (decision.action == ScrollDecision::Action::Grow && usable) {
-        painter_->growImages(decision.amount);
-        scrBarMain_->setValue(0);
-        scrBarMain_->setMaximum(scrBarMain_->maximum() + decision.amount - 30);
-        scrBarMain_->show();
-        painter_->setScrollBarShown(true);
-        layOutTopBand();
-        painter_->repaint(metrics());
-    }
-}
-
 // --- Commands ------------------------------------------------------------------
 
 bool TfrmMain::quitConfirmation() { return quitConfirmation(uiText(state_.settings, str::QuitThisGame)); }
@@ -638,22 +510,6 @@ bool TfrmMain::quitConfirmation(const QString& text) {
     return answer != MessageAnswer::Cancel;
 }
 
-void TfrmMain::mnuNewClick() {
-    if (!quitConfirmation() || actions_.endGame()) return;
-    playSound(state_, "New", setting::SoundsNewGame, SoundMode::PlayToEnd);
-    if (!prepareGame(state_)) return;
-    startGame(state_, StartOptions{});
-}
-
-void TfrmMain::mnuRestartGameClick() {
-    if (actions_.restart()) table_->redrawTable();
-}
-
-void TfrmMain::mnuHoldAndExitClick() {
-    state_.flags.set(Flag::HoldAndExit);
-    close();
-}
-
 void TfrmMain::showOpenedGame() {
     if (!gameCommandsOn_) enableGameCommands(true);
     commandsChanged();
@@ -665,60 +521,12 @@ void TfrmMain::showOpenedGame() {
     table_->update();
 }
 
-void TfrmMain::afterUndoOrRedo() {
-    table_->redrawTable();
-    showScore();
-}
-
-// A refused undo or redo has beeped in the engine already.
-void TfrmMain::mnuUndoClick() {
-    if (actions_.undo()) afterUndoOrRedo();
-}
-
-void TfrmMain::mnuRedoClick() {
-    if (actions_.redo()) afterUndoOrRedo();
-}
-
-void TfrmMain::mnuSnapshotPositionClick() {
-    if (host_.showMessage(MessageKind::Information, {}, messageText(state_.settings, str::SaveSnapshot), MessageButtons::OkCancel) ==
-        MessageAnswer::Ok)
-        actions_.saveSnapshot();
-}
-
-void TfrmMain::mnuUndoToSnapshotClick() {
-    if (actions_.undoToSnapshot()) afterUndoOrRedo();
-}
-
-void TfrmMain::mnuQuitGameClick() {
-    if (!quitConfirmation()) return;
-    if (actions_.endGame()) return;
-    table_->clearTable();
-    gameOnTable_ = false;
-    commandsChanged();
-    // The player goes on by choosing the next game.
-    choice_->openGame();
-}
-
-void TfrmMain::mnuAutoPlayClick() {
-    const bool on = menu_.mnuAutoPlay->isChecked();
-    state_.autoplayChecked = on;
-    for (ToolBarPanel* bar : {pnlTB_, pnlTB1_}) bar->button(ToolButton::AutoPlay)->setChecked(on);
-    if (!on) return;
-    bool moved = actions_.autoplayPass();
-    while (moved) {
-        actions_.autoFill();
-        moved = actions_.autoplayPass();
-    }
-    table_->redrawTable();
-    if (actions_.isWon() && state_.flags[Flag::InProgress]) actions_.gameWon();
-}
-
 bool TfrmMain::autoplayOn() const { return menu_.mnuAutoPlay->isChecked(); }
 
 void TfrmMain::mnuAboutClick() {
     playSound(state_, "About", setting::SoundsAbout);
     QMessageBox::about(this, uiText(state_.settings, str::AboutCaption),
-                       QStringLiteral("<b>Tarvelle</b> 4.50<br>A collection of patience card games."));
+                       QStringLiteral("<b>Tarvelle</b> 4.50<br>") + uiText(state_.settings, str::AboutText));
 }
 
 bool TfrmMain::paused() const { return menu_.mnuPause->isChecked(); }
@@ -732,11 +540,15 @@ void TfrmMain::firstActivation() {
     if (!state_.flags[Flag::FirstActivationPending]) return;
     updateTitle();
     repaint();
+    choice_->buildFavouritesMenu();
     state_.flags.clear(Flag::FirstActivationPending);
     migrateHiScoreFile(state_);
-    // The game held at the last exit; without one, the game selection window or the game played last.
-    if (saved_->resumeHeld()) choice_->buildFavouritesMenu();
-    else choice_->startUp();
+    // The game held at the last exit goes on; without one the player chooses
+    // the game, the one played last selected in its category, over the empty table.
+    if (saved_->resumeHeld()) return;
+    table_->clearTable();
+    table_->update();
+    choice_->openGame();
 }
 
 void TfrmMain::changeEvent(QEvent* event) {
@@ -839,63 +651,6 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-// --- Hooks of the dispatcher ----------------------------------------------------
-
-void TfrmMain::redrawTable() { table_->redrawTable(); }
-
-void TfrmMain::glideCards(const std::vector<int>& cards, PileRef from, PileRef to) {
-    if (cards.empty()) return;
-    const std::string& source = *state_.piles.pile(from.collection, from.slot);
-    const int index = findCode(source, cards.front());
-    if (index < 0) return;
-    const Point start = cardPositionAt(state_, from, index);
-    const Point end = cardPosition(state_, to, 0, true);
-    const QRect sourceRect(start.x, start.y, state_.cardWidth,
-                           state_.cardHeight + static_cast<int>(cards.size() - 1) *
-                                                   state_.catalogue.value(TMainGame::FaceUpVerticalStep));
-    CardMotion& motion = table_->motion();
-    motion.buildMovingImage(cards.front(), sourceRect);
-    table_->setLifted(cards.front());
-    if (state_.settings.get(setting::CardsAnimate) != "N")
-        motion.moveCard(cards.front(), QPoint(start.x, start.y), QPoint(end.x, end.y),
-                        CardMotion::Glide{false, false, false, false});
-    motion.hide();
-    table_->setLifted(0);
-}
-
-void TfrmMain::glideBack(int card, PileRef pile) {
-    const std::string& text = *state_.piles.pile(pile.collection, pile.slot);
-    const int index = findCode(text, card);
-    CardMotion& motion = table_->motion();
-    if (index >= 0 && motion.visible()) {
-        const Point p = cardPositionAt(state_, pile, index);
-        motion.moveCard(card, motion.lastRect().topLeft(), QPoint(p.x, p.y), CardMotion::Glide{false, false, false, false});
-    }
-    motion.hide();
-    table_->setLifted(0);
-    table_->redrawTable();
-}
-
-void TfrmMain::drawEmptyStockMarker(PileRef pile, int milliseconds) {
-    const Point p = pilePosition(state_, pile);
-    if (tarvelle::isHidden(p)) return;
-    {
-        // A ring on the pressed pile until the release redeals.
-        QPainter painter(&table_->tableImage());
-        painter.translate(table_->tableOrigin());
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor(230, 230, 120), 3));
-        const QRectF ring(p.x + state_.cardWidth * 0.25, p.y + state_.cardHeight * 0.3, state_.cardWidth * 0.5,
-                          state_.cardWidth * 0.5);
-        painter.drawEllipse(ring);
-    }
-    table_->repaintNow(QRect(p.x, p.y, state_.cardWidth, state_.cardHeight));
-    if (milliseconds > 0) {
-        host_.wait(milliseconds);
-        painter_->redrawPile(pile);
-    }
-}
-
 void TfrmMain::hidePileSizeTip() { pointer_->hidePilesTip(); }
 
 void TfrmMain::useLibraryGlyphs() {
@@ -910,12 +665,5 @@ void TfrmMain::useLibraryGlyphs() {
         pnlTB1_->button(buttons[i])->setIcon(icon);
     }
 }
-
-void TfrmMain::runWinningAnimation() {
-    WinningAnimation animation(state_, *painter_, *table_);
-    animation.run(winningAnimationChoice(state_.settings));
-}
-
-void TfrmMain::showGameWon() { records_->showGameWon(); }
 
 }  // namespace tarvelle

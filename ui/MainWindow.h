@@ -26,6 +26,7 @@ class PauseScreen;
 class GameChoice;
 class RecordsCommands;
 class SavedGameCommands;
+class TableCommands;
 class GameActions;
 class PointerInput;
 class PointerShapes;
@@ -66,16 +67,6 @@ public:
     void firstActivation();
     void scrollBarHandling();
 
-    // --- Commands ---------------------------------------------------------
-    void mnuNewClick();
-    void mnuRestartGameClick();
-    void mnuHoldAndExitClick();
-    void mnuUndoClick();
-    void mnuRedoClick();
-    void mnuSnapshotPositionClick();
-    void mnuUndoToSnapshotClick();
-    void mnuQuitGameClick();
-    void mnuAutoPlayClick();
     void mnuAboutClick();
 
     bool paused() const;
@@ -84,6 +75,7 @@ public:
     bool autoplayOn() const;
     MainMenu& menu() { return menu_; }
     GameChoice& gameChoice() { return *choice_; }
+    TableCommands& tableCommands() { return *commands_; }
     SavedGameCommands& savedGames() { return *saved_; }
     RecordsCommands& recordsCommands() { return *records_; }
     TableWidget* table() const { return table_; }
@@ -131,7 +123,6 @@ protected:
 private:
     void buildClientArea();
     void connectCommands();
-    void afterUndoOrRedo();
     // A saved or held game came to the table: commands, title, panels and the table follow it.
     void showOpenedGame();
     bool closeQuery();
@@ -170,6 +161,7 @@ private:
     TableWidget* table_ = nullptr;
     QTimer* timer1_ = nullptr;
     std::unique_ptr<PointerInput> pointer_;
+    TableCommands* commands_ = nullptr;
     GameChoice* choice_ = nullptr;
     SavedGameCommands* saved_ = nullptr;
     RecordsCommands* records_ = nullptr;

@@ -14,13 +14,17 @@
 #include "ui/MainWindow.h"
 #include "ui/RecordsCommands.h"
 #include "ui/Splash.h"
+#include "engine/StringTable.h"
 
 namespace tarvelle {
 
 std::string resourceLibraryMessage(const std::string& path) {
     std::string lower = path;
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return "Can't find/load " + lower;
+    // The library is loaded before the settings are read: the default language speaks.
+    std::string text(stringText(kDefaultLanguage, str::CannotLoadLibrary));
+    if (const auto at = text.find("%1"); at != std::string::npos) text.replace(at, 2, lower);
+    return text;
 }
 
 namespace {

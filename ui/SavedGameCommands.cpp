@@ -16,6 +16,7 @@
 #include "engine/SavedGames.h"
 #include "platform/IniFile.h"
 #include "ui/UiText.h"
+#include "engine/StringTable.h"
 
 namespace tarvelle {
 
@@ -74,7 +75,7 @@ bool SavedGameCommands::save() {
             if (answer != QMessageBox::Yes) return false;
         }
         if (auto bad = saveGameTo(state_, file.toStdString())) {
-            showError(state_.host, "The game cannot be saved:\r" + *bad + ".");
+            showError(state_.host, textOf(state_.settings, str::CannotSaveGame, {*bad}));
             return false;
         }
         rememberFolder(file);

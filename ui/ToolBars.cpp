@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 
 #include "ui/Glyphs.h"
+#include "ui/UiText.h"
 
 namespace tarvelle {
 
@@ -12,8 +13,9 @@ namespace {
 
 constexpr const char* kNames[kToolButtons] = {"tbNew", "tbOpen", "tbRestart", "tbSave", "tbUndo",
                                               "tbRedo", "tbAutoPlay", "tbStat", "tbRules", "tbExit"};
-constexpr const char* kHints[kToolButtons] = {"New", "Open", "Restart", "Save", "Undo",
-                                              "Redo", "Autoplay", "Statistics", "Rules", "Exit"};
+// The drawn glyph of each button, by the glyph drawer's own names; the hints are the language's.
+constexpr const char* kGlyphs[kToolButtons] = {"New", "Open", "Restart", "Save", "Undo",
+                                               "Redo", "Autoplay", "Statistics", "Rules", "Exit"};
 // The buttons after which a separator stands.
 constexpr std::array<int, 4> kLargeBreaks = {3, 5, 6, 8};
 constexpr std::array<int, 5> kSmallBreaks = {1, 3, 5, 6, 8};
@@ -29,16 +31,17 @@ const char* glyphOf(ToolButton b, bool on) {
 
 }  // namespace
 
-ToolBarPanel::ToolBarPanel(bool large, QWidget* parent) : QFrame(parent), large_(large) {
+ToolBarPanel::ToolBarPanel(bool large, int languageBase, QWidget* parent) : QFrame(parent), large_(large) {
     setObjectName(large ? QStringLiteral("pnlTB") : QStringLiteral("pnlTB1"));
     setFrameShape(QFrame::NoFrame);
     setAutoFillBackground(true);
     for (int i = 0; i < kToolButtons; ++i) {
         auto* b = new QToolButton(this);
         b->setObjectName(QString::fromLatin1(kNames[i]) + (large ? QString() : QStringLiteral("1")));
-        const QString hint = QString::fromLatin1(kHints[i]);
+        const QString hint = uiText(languageBase, str::HintNew + i);
+        hints_[static_cast<size_t>(i)] = hint;
         b->setToolTip(hint);
-        b->setIcon(toolbarGlyph(hint));
+        b->setIcon(toolbarGlyph(QString::fromLatin1(kGlyphs[i])));
         b->setFocusPolicy(Qt::NoFocus);
         if (large) {
             b->setText(hint);
@@ -92,7 +95,7 @@ void ToolBarPanel::setButtonTop(int top) {
 
 void ToolBarPanel::setHints(bool shown) {
     for (int i = 0; i < kToolButtons; ++i)
-        buttons_[static_cast<size_t>(i)]->setToolTip(shown ? QString::fromLatin1(kHints[i]) : QString());
+        buttons_[static_cast<size_t>(i)]->setToolTip(shown ? hints_[static_cast<size_t>(i)] : QString());
 }
 
 int ToolBarPanel::exitButtonRight() const {

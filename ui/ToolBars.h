@@ -15,7 +15,8 @@ inline constexpr int kToolButtons = 10;
 class ToolBarPanel : public QFrame {
     Q_OBJECT
 public:
-    ToolBarPanel(bool large, QWidget* parent = nullptr);
+    // The hints are the texts of the language.
+    ToolBarPanel(bool large, int languageBase, QWidget* parent = nullptr);
 
     QToolButton* button(ToolButton b) const { return buttons_[static_cast<size_t>(b)]; }
     bool large() const { return large_; }
@@ -44,6 +45,7 @@ private:
     bool flat_ = true;
     int top_ = 2;
     std::array<QToolButton*, kToolButtons> buttons_{};
+    std::array<QString, kToolButtons> hints_;
     std::array<QFrame*, 5> separators_{};
 };
 

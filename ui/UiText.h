@@ -9,12 +9,6 @@
 
 namespace tarvelle {
 
-// The language base of the settings (position 68), the default one when it is not a number.
-inline int languageBase(const SettingsRecord& settings) {
-    const auto base = settings.getNumber(setting::Language);
-    return base ? static_cast<int>(*base) : kDefaultLanguage;
-}
-
 // A text of the string table for the screen: the program's "\r" line breaks become new lines.
 inline QString uiText(int base, int offset) {
     QString text = QString::fromUtf8(stringText(base, offset));

@@ -91,8 +91,7 @@ class GameChoiceTest : public QObject {
     }
     void start(Run& r) {
         QVERIFY(testing::showStartedWindow(r.window, r.state, QSize(1000, 740)));
-        r.state.flags.set(Flag::FirstActivationPending);
-        r.window.firstActivation();
+        testing::firstActivation(r.window, r.state);
     }
 
 private slots:
@@ -266,6 +265,55 @@ private slots:
         run->window.firstActivation();
         QVERIFY(shown);
         QCOMPARE(currentGame(), 7);
+    }
+
+    // Every start without a held game offers the game played last in its
+    // category; nothing is dealt before the choice, and Cancel leaves an empty
+    // table whose New game deals the stored game, or no game commands at all
+    // when the stored game is none.
+    void everyStartOffersTheGamePlayedLast_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("offered");
+        QTest::addColumn<int>("category");
+        QTest::newRow("Yukon from Klondike type") << "Game=5\r\nGame_Name=Yukon\r\nGame_TreeNum=-202030\r\n"
+                                                  << "Yukon" << -202030;
+        QTest::newRow("a game that is no more") << "Game=250\r\nGame_Name=Gone\r\nGame_TreeNum=-30\r\n" << ""
+                                                << -30;
+    }
+    void everyStartOffersTheGamePlayedLast() {
+        QFETCH(QString, stored);
+        QFETCH(QString, offered);
+        QFETCH(int, category);
+        run.reset();
+        folder->write("DATA/CFG.DAT", "[Preference]\r\nDeal_Animation=N\r\nConfirmQuitGame=N\r\n" + stored.toStdString());
+        run = std::make_unique<Run>(*folder, *library);
+        QVERIFY(testing::showStartedWindow(run->window, run->state, QSize(1000, 740)));
+        bool shown = false;
+        whenShown<TfrmOpenGame>([&](TfrmOpenGame& w) {
+            shown = true;
+            QVERIFY(!run->state.flags[Flag::InProgress]);
+            QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.search()));
+            QTreeWidgetItem* item = w.tree()->currentItem();
+            if (offered.isEmpty()) {
+                QVERIFY(!item || !w.okButton()->isEnabled());
+            } else {
+                QVERIFY(item);
+                QCOMPARE(item->text(0), offered);
+                QCOMPARE(item->parent(), w.categoryItem(category));
+            }
+            w.reject();
+        });
+        run->state.flags.set(Flag::FirstActivationPending);
+        run->window.firstActivation();
+        QVERIFY(shown);
+        QVERIFY(!run->state.flags[Flag::InProgress]);
+        QCOMPARE(run->window.menu().mnuNew->isEnabled(), !offered.isEmpty());
+        QCOMPARE(run->window.menu().mnuRules->isEnabled(), !offered.isEmpty());
+        if (offered.isEmpty()) return;
+        run->window.menu().mnuNew->trigger();
+        QCOMPARE(currentGame(), 5);
+        QVERIFY(run->state.flags[Flag::InProgress]);
+        QCOMPARE(run->window.windowTitle().left(16), QStringLiteral("Tarvelle [Yukon]"));
     }
 
     void gameInformationReadsTheRecords() {

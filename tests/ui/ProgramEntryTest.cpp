@@ -5,6 +5,7 @@
 
 #include "engine/EngineState.h"
 #include "tests/support/TempFolder.h"
+#include "tests/ui/ShownWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgramEntry.h"
 
@@ -80,6 +81,8 @@ private slots:
         folder.write("DATA/CFG.DAT", "[Preference]\r\nDeal_Animation=N\r\nMainWindowState_Maximized=N\r\nGame=0\r\n");
         QVERIFY(QFile::copy(QStringLiteral(TARVELLE_PROGRAM_DIR "/TAR.RGF"), QString::fromStdString(folder.file("TAR.RGF"))));
         Program program(folder.path(), folder.path());
+        // The start offers the game played last; OK deals it.
+        testing::TakeTheOfferedGame answer;
         QVERIFY(program.start(false));
         QTRY_VERIFY(program.state().flags[Flag::InProgress]);
         QVERIFY(program.window()->windowTitle().startsWith(QStringLiteral("Tarvelle [")));
@@ -103,6 +106,7 @@ private slots:
         folder.write("DATA/STAT_SCR.DAT", "[Version]\r\nVersion=0200\r\n[0000]\r\n01-01=000120\r\n");
         QVERIFY(QFile::copy(QStringLiteral(TARVELLE_PROGRAM_DIR "/TAR.RGF"), QString::fromStdString(folder.file("TAR.RGF"))));
         Program program(folder.path(), folder.path());
+        testing::TakeTheOfferedGame answer;
         QVERIFY(program.start(false));
         QVERIFY(!QFile::exists(QString::fromStdString(folder.file("DATA/rpl7F3A.tmp"))));
         QTRY_VERIFY(program.state().flags[Flag::InProgress]);

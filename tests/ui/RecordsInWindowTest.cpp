@@ -28,6 +28,7 @@
 #include "ui/MainWindow.h"
 #include "ui/RecordsCommands.h"
 #include "ui/SoundPlayer.h"
+#include "ui/TableCommands.h"
 #include "ui/TableWidget.h"
 
 using namespace tarvelle;
@@ -99,7 +100,7 @@ private slots:
 
     void aGameGivenUpCountsAsLostWhereverItEnds() {
         deal(0);
-        window->mnuNewClick();
+        window->tableCommands().newGame();
         QCOMPARE(log().size(), size_t(1));
         QVERIFY(!log().back().won);
         QCOMPARE(log().back().gameName, std::string("Klondike"));
@@ -115,7 +116,7 @@ private slots:
         QCOMPARE(log().back().player, std::string("Anna"));
         QCOMPARE(readStatistics(*state, 1, "Anna").record.lost, 1);
 
-        window->mnuQuitGameClick();
+        window->tableCommands().quitGame();
         QCOMPARE(log().size(), size_t(4));
         QVERIFY(windows.contains(QStringLiteral("frmOpenGame")));
         QCOMPARE(log().back().player, std::string("Bruno"));

@@ -99,8 +99,7 @@ class SavedGamesTest : public QObject {
     void start() {
         run = std::make_unique<Run>(*folder, *library);
         QVERIFY(testing::showStartedWindow(run->window, run->state, QSize(1000, 740)));
-        run->state.flags.set(Flag::FirstActivationPending);
-        run->window.firstActivation();
+        testing::firstActivation(run->window, run->state);
     }
     // A few moves of Klondike, so that the undo log has steps.
     void playSome(int presses) {
@@ -177,11 +176,11 @@ private slots:
         folder->write("bad.gam", "[S-0303]0000 not much more\r\n");
         whenShown<TfrmOpenGame>([this](TfrmOpenGame& w) {
             chooseFile(QString::fromStdString(folder->file("bad.gam")));
-            // Refused: the window comes back, and is closed here.
-            whenShown<TfrmOpenGame>([](TfrmOpenGame& again) { again.reject(); });
             w.findChild<QPushButton*>(QStringLiteral("btnOpen"))->click();
         });
         menu().mnuOpen->trigger();
+        // Refused: the game in progress goes on, so the window does not come back.
+        QVERIFY(!run->window.gameChoice().openGameWindow().isVisible());
         QCOMPARE(buildSnapshot(s()), table);
         QVERIFY(s().flags[Flag::InProgress]);
         QVERIFY(!run->host.messages.empty());
