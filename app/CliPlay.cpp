@@ -42,6 +42,7 @@ public:
         if (command == "save" || command == "open") return file(line, w);
         if (command == "move") return move(w);
         if (command == "click") return click(w);
+        if (command == "select") return select(w);
         if (command == "dblclick" || command == "rclick") return automatic(w);
         if (command == "autoplay") return autoplay(w);
         if (command == "undo" || command == "redo") return step(w);
@@ -82,6 +83,13 @@ private:
     void click(const std::vector<std::string>& w) {
         if (!arguments(w, 1, "click KEY") || !pile(w[1])) return;
         noteResult(playerClick(s_, w[1]));
+    }
+
+    void select(const std::vector<std::string>& w) {
+        if (!arguments(w, 1, "select CODE")) return;
+        auto code = card(w[1]);
+        if (!code) return;
+        noteResult(playerSelect(s_, *code));
     }
 
     void automatic(const std::vector<std::string>& w) {
@@ -125,6 +133,7 @@ private:
         for (const LegalMove& m : legalMoves(s_)) out_ << codeText(m.card) << " " << m.key << "\n";
         out_ << ".\n";
         for (const std::string& key : legalClicks(s_)) out_ << "click " << key << "\n";
+        for (int code : legalSelects(s_)) out_ << "select " << codeText(code) << "\n";
         out_ << ".\n";
     }
 

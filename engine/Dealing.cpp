@@ -11,6 +11,7 @@
 #include "engine/Scoring.h"
 #include "engine/SettingsFields.h"
 #include "engine/Shuffle.h"
+#include "engine/SpecialFamilies.h"
 #include "engine/Table.h"
 #include "platform/Numbers.h"
 #include "engine/StringTable.h"
@@ -662,6 +663,21 @@ void deal(EngineState& state) {
     }
 
     arrange(state, list);
+
+    // The one pile of a serpentine row keeps a gap after each of its cards:
+    // a card's place in the row is the number of gaps before it.
+    if (r[rule::TableauFan] == 8 && piles > 0) {
+        std::string& row = slot(state, Collection::Tableau, 0);
+        std::string spaced;
+        for (int c : codesOf(row))
+            if (c != kGap) {
+                appendCode(spaced, c);
+                appendCode(spaced, kGap);
+            }
+        row = spaced;
+    }
+    // The clock turns its cards as far as the face-up card of the last pile allows.
+    if (r[rule::GameKind] == 40 && piles >= 13) kind40AutomaticStep(state, 12);
     computeScore(state);
 }
 

@@ -249,8 +249,12 @@ bool executeAction(EngineState& state, int card, std::string_view word) {
     if (!stockWasDone && state.piles.stock().empty() && cardsIn(state.piles.waste()) <= 1)
         state.host.redrawPile({Collection::StockGroup, kStock}, DrawEffect::Plain);
     if (out.performed) {
-        if (state.rules[rule::GameKind] == 9) state.host.refreshSpecialDisplays(card);
-        else computeScore(state);
+        if (state.rules[rule::GameKind] == 9) {
+            updatePokerScore(state);
+            state.host.refreshSpecialDisplays(card);
+        } else {
+            computeScore(state);
+        }
     }
     if (out.uncoveredTableau && !autoplayActive(state)) {
         // The card that the move uncovered turns with the move: one player action, one undo step.
@@ -276,6 +280,14 @@ bool executeAction(EngineState& state, int card, std::string_view word) {
     return out.performed;
 }
 
+void completeOwnMove(EngineState& state) {
+    computeScore(state);
+    state.flags.set(Flag::Won, winTest(state));
+    recordStep(state, LogDirection::Redo, true);
+    if (state.catalogue.movesMade() < 2) state.catalogue.setMovesMade(state.catalogue.movesMade() + 1);
+    state.host.updateScrollExtent();
+}
+
 bool wasteTakes(const EngineState& state, int card) {
     const RuleTable& r = state.rules;
     if (r[rule::WasteMovesAllowed] != 2 || r[rule::WasteMovesForbidden] == 4) return false;
@@ -287,15 +299,10 @@ bool wasteTakes(const EngineState& state, int card) {
 bool drop(EngineState& state, int card, const std::optional<Rect>& dragged, const std::vector<PileRef>& candidates,
           bool autoplay) {
     const int kind = state.rules[rule::GameKind];
+    if (auto own = kind19Drop(state, card, dragged, candidates)) return *own;
     for (const PileRef& target : candidates) {
         if (onlyTableauToFoundationYet(state) && target.collection != Collection::Foundations) continue;
         bool done = false;
-        if (kind == 19) {
-            if (auto own = kind19Drop(state, card, {target})) {
-                if (*own) return true;
-                continue;
-            }
-        }
         const MovingCards m = movingCards(state, card);
         switch (target.collection) {
             case Collection::Foundations:

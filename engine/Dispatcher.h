@@ -36,6 +36,10 @@ bool automaticMove(EngineState& state, int card, bool doubleClick, bool rightCli
 // The search of the automatic move for the given kinds of target.
 bool moveToBestTarget(EngineState& state, int card, bool toFoundations, bool toTableaus, bool autoplay);
 
+// The common end of a move that a special family makes by its own rule: the
+// score and the win test, the redo log cleared and the move counted.
+void completeOwnMove(EngineState& state);
+
 // Whether the pile of the game is drawn (a headless table without a layout shows every pile).
 bool pileShown(const EngineState& state, PileRef pile);
 

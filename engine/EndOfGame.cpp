@@ -2,6 +2,7 @@
 #include "engine/EndOfGame.h"
 
 #include "engine/GameRecords.h"
+#include "engine/Memory.h"
 #include "engine/Scoring.h"
 #include "engine/SettingsFields.h"
 #include "engine/Sounds.h"
@@ -21,7 +22,7 @@ void showMemoryResult(EngineState& s, bool won) {
     if (kind < 36 || kind > 39) return;
     MemoryGameResult r;
     r.won = won;
-    r.matches = kind == 37 || kind == 39 ? cardsIn(s.piles.secondWaste()) / 2 : s.counters.matches;
+    r.matches = memoryMatches(s);
     r.misses = s.counters.misses;
     switch (kind) {
         case 36: r.pointsPerMatch = 15; r.pointsPerMiss = 1; break;

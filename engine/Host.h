@@ -93,6 +93,8 @@ public:
     virtual void redrawPile(PileRef /*pile*/, DrawEffect /*effect*/) {}
     // Glide the cards (bottom first) from their place on `from` to the top of `to`; the model has not moved them yet.
     virtual void glideCards(const std::vector<int>& /*cards*/, PileRef /*from*/, PileRef /*to*/) {}
+    // Glide one card from its place on `from` to position `index` (0-based) of `to`; the model has not moved it yet.
+    virtual void glideCardTo(int /*card*/, PileRef /*from*/, PileRef /*to*/, int /*index*/) {}
     // Glide the dragged card and the cards above it back from the last drag position to their place on the pile.
     virtual void glideBack(int /*card*/, PileRef /*pile*/) {}
     // Draw the empty-stock (redeal) marker on the pile; keep it for the given time, 0 leaves it drawn.
@@ -103,6 +105,10 @@ public:
     virtual void refreshTableImage() {}
     // Refresh the pile-size displays beside the piles.
     virtual void refreshPileSizes() {}
+    // The selection of a selection game (foundation 1) changed: show the selected cards highlighted.
+    virtual void showSelection() {}
+    // Show these cards highlighted until the table is drawn again (the matches of a memory game).
+    virtual void highlightCards(const std::vector<int>& /*cards*/) {}
     // Refresh the special displays of the special game kinds; `movedCard` is the card just moved, 0 for none.
     virtual void refreshSpecialDisplays(int /*movedCard*/) {}
     // The lowest occupied point of the table changed: update the vertical scroll bar.

@@ -2,6 +2,8 @@
 // dropped on a pile, a press on a pile, the automatic moves, and every move that the rules allow now.
 #include "engine/PlayerMoves.h"
 
+#include <algorithm>
+
 #include "engine/AutoMoves.h"
 #include "engine/Dispatcher.h"
 #include "engine/EndOfGame.h"
@@ -43,9 +45,14 @@ void addMovesOf(const EngineState& s, Collection c, int slot, std::vector<LegalM
             if (mayDrop(s, m, target)) out.push_back({card, pileKey(target)});
         };
         for (int f = 0; f < r.foundations(); ++f) offer({Collection::Foundations, f});
-        // The gaps game drops by its own rule.
-        if (r[rule::GameKind] != 32)
+        // The gaps game and the accordion drop by their own rules.
+        if (r[rule::GameKind] == 32) {
+            for (int p : gapPilesFor(s, card)) out.push_back({card, pileKey({Collection::Tableau, p})});
+        } else if (r[rule::GameKind] == 19) {
+            if (!kind19Targets(s, card).empty()) out.push_back({card, pileKey({Collection::Tableau, 0})});
+        } else {
             for (int k = 0; k < r.tableauPiles(); ++k) offer({Collection::Tableau, k});
+        }
         for (int n = 0; n < r.reserves(); ++n) offer({Collection::Reserves, n});
         if (m.single() && !(c == Collection::StockGroup && slot == kWaste) && wasteTakes(s, card))
             out.push_back({card, pileKey({Collection::StockGroup, kWaste})});
@@ -57,11 +64,27 @@ bool faceDownTop(const EngineState& s, int k) {
     return top != kGap && s.cards.isFaceDown(top);
 }
 
-// A press on a tableau pile's top card that the kind's own press rule handles.
-bool specialTopPress(const EngineState& s, PileRef pile) {
-    if (pile.collection != Collection::Tableau || pile.slot >= s.rules.tableauPiles()) return false;
+// The press rule of a tableau pile's top card; Generic for a pile that is no tableau pile of the game.
+PressRule topPressRule(const EngineState& s, PileRef pile) {
+    if (pile.collection != Collection::Tableau || pile.slot >= s.rules.tableauPiles()) return PressRule::Generic;
     const int top = topCard(s.piles.tableau[static_cast<size_t>(pile.slot)]);
-    return top != kGap && specialPressRule(s, top, pileKey(pile), false) != PressRule::Generic;
+    if (top == kGap) return PressRule::Generic;
+    return specialPressRule(s, top, pileKey(pile), false);
+}
+
+// A press on the pile plays its top card onto the discard pile (kinds 2, 12 and 15).
+bool discardingPress(const EngineState& s, PileRef pile) {
+    const PressRule rule = topPressRule(s, pile);
+    return rule == PressRule::Taken || rule == PressRule::Refused ||
+           (rule == PressRule::Nothing && (s.rules[rule::GameKind] == 2 || s.rules[rule::GameKind] == 12 ||
+                                           s.rules[rule::GameKind] == 15));
+}
+
+// A press on the pile turns its face-down top card by the ordinary rule.
+bool turningPress(const EngineState& s, PileRef pile) {
+    return pile.collection == Collection::Tableau && pile.slot < s.rules.tableauPiles() &&
+           topPressRule(s, pile) == PressRule::Generic && s.rules[rule::SelectionGame] == 0 &&
+           faceDownTop(s, pile.slot);
 }
 
 bool wasteRedealPress(const EngineState& s) {
@@ -88,10 +111,9 @@ bool playerClick(EngineState& state, std::string_view key) {
         stockPress(state);
     } else if (*pile == PileRef{Collection::StockGroup, kWaste} && wasteRedealPress(state)) {
         executeAction(state, 0, "Mazzo_Vis");
-    } else if (specialTopPress(state, *pile)) {
+    } else if (discardingPress(state, *pile)) {
         specialPress(state, topCard(state.piles.tableau[static_cast<size_t>(pile->slot)]), key, false);
-    } else if (pile->collection == Collection::Tableau && pile->slot < state.rules.tableauPiles() &&
-               faceDownTop(state, pile->slot)) {
+    } else if (turningPress(state, *pile)) {
         turnFaceUp(state, topCard(state.piles.tableau[static_cast<size_t>(pile->slot)]), pile->slot);
     } else {
         return false;
@@ -108,9 +130,16 @@ bool playerDoubleClick(EngineState& state, int card) {
 }
 
 bool playerRightClick(EngineState& state, int card) {
-    const bool moved = automaticMove(state, card, false, true);
+    const int kind = state.rules[rule::GameKind];
+    const bool moved = kind == 32 || kind == 33 ? pressCard(state, card, true) : automaticMove(state, card, false, true);
     afterRelease(state);
     return moved;
+}
+
+bool playerSelect(EngineState& state, int card) {
+    const bool taken = pressCard(state, card);
+    afterRelease(state);
+    return taken;
 }
 
 std::vector<LegalMove> legalMoves(const EngineState& state) {
@@ -128,14 +157,26 @@ std::vector<std::string> legalClicks(const EngineState& state) {
     if (wasteRedealPress(state) && stockWordWouldAct(state, "Mazzo_Vis")) clicks.push_back("Mazzo_Vis");
     for (int k = 0; k < state.rules.tableauPiles(); ++k) {
         const PileRef pile{Collection::Tableau, k};
-        if (specialTopPress(state, pile)) {
-            const int top = topCard(state.piles.tableau[static_cast<size_t>(k)]);
-            if (specialPressRule(state, top, pileKey(pile), false) == PressRule::Taken) clicks.push_back(pileKey(pile));
-        } else if (faceDownTop(state, k)) {
-            clicks.push_back(pileKey(pile));
-        }
+        if (topPressRule(state, pile) == PressRule::Taken || turningPress(state, pile)) clicks.push_back(pileKey(pile));
     }
     return clicks;
+}
+
+std::vector<int> legalSelects(const EngineState& state) {
+    std::vector<int> cards;
+    auto offer = [&](int card) {
+        if (card == kGap || std::find(cards.begin(), cards.end(), card) != cards.end()) return;
+        if (pressWouldBeTaken(state, card)) cards.push_back(card);
+    };
+    for (int k = 0; k < state.rules.tableauPiles(); ++k) {
+        const PileRef pile{Collection::Tableau, k};
+        // The discard-pile kinds' presses are the clicks on their piles.
+        if (discardingPress(state, pile)) continue;
+        for (int card : codesOf(state.piles.tableau[static_cast<size_t>(k)])) offer(card);
+    }
+    offer(topCard(state.piles.waste()));
+    for (int f = 1; f < kFoundationSlots; ++f) offer(topCard(state.piles.foundations[static_cast<size_t>(f)]));
+    return cards;
 }
 
 }  // namespace tarvelle

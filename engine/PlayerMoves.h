@@ -20,9 +20,17 @@ bool playerMove(EngineState& state, int card, std::string_view key);
 // cards onto the second waste pile, playing its top card there. True when the table changed.
 bool playerClick(EngineState& state, std::string_view key);
 
-// The automatic move of a double or a right click on the card, then the steps of the release.
+// The automatic move of a double or a right click on the card, then the steps
+// of the release. In the gaps game a right click sends the card to the first
+// gap that takes it; in game kind 33 it selects the card.
 bool playerDoubleClick(EngineState& state, int card);
 bool playerRightClick(EngineState& state, int card);
+
+// A press on the card that the game takes by its own rules: a selection or a
+// deselection in the selection games, the special press of the special game
+// kinds (a card played onto the discard pile, a memory card turned); then the
+// steps of the release. True when the game took it.
+bool playerSelect(EngineState& state, int card);
 
 struct LegalMove {
     int card;
@@ -34,5 +42,8 @@ struct LegalMove {
 std::vector<LegalMove> legalMoves(const EngineState& state);
 // Every pile whose press (playerClick) would change the table now.
 std::vector<std::string> legalClicks(const EngineState& state);
+// Every card whose press (playerSelect) the game would take now, deselections
+// included, leaving out the presses that legalClicks already lists.
+std::vector<int> legalSelects(const EngineState& state);
 
 }  // namespace tarvelle

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/EndOfGame.h"
+#include "engine/Memory.h"
 #include "engine/SettingsFields.h"
 #include "engine/StringTable.h"
 
@@ -114,14 +115,29 @@ std::optional<int> highestReachableScore(const RuleTable& r) {
     const int n = r[rule::DeckCards], jokers = r[rule::Jokers], offset = 5 * r[rule::ScoreOffset];
     const int pairs = n / 2;
     switch (r[rule::GameKind]) {
-        case 9: return std::nullopt;
+        // The grid of five rows and five columns: four royal flushes in the
+        // rows, the fifth row a straight flush, every column four of a kind.
+        // Without its 25 piles the grid has no rows to score.
+        case 9:
+            if (r.tableauPiles() != 25) return std::nullopt;
+            return 4 * 100 + 75 + 5 * 50;
+        // The row ends with one card: the others went to the second waste pile.
+        case 19: return offset - n - 5 * jokers + 5 * (n + jokers - 1);
+        // The queen and the king of hearts never leave the row.
+        case 22: return offset - n - 5 * jokers + 5 * (n + jokers - 2);
         // Every row a run from two to king, one row per suit at most.
         case 32: return offset - n + 5 * 12 * std::min(r.tableauPiles(), n / 13);
         case 34: return -n + 10 * r.tableauPiles();
         case 35: return -n + 10 * n;
         // The run from ace to king without a miss.
         case 36: return 15 * 13 - 52;
-        case 37: return -52 + 10 * pairs;
+        // The grids of stripped decks keep 12, 24 or 40 cards.
+        case 37:
+            if (r[rule::Arrangement] == 12) {
+                const int piles = r.tableauPiles();
+                return -52 + 10 * (piles == 3 ? 6 : piles == 4 ? 12 : 20);
+            }
+            return -52 + 10 * pairs;
         // Ten twins, one per pile.
         case 38: return -n + 10 * 10;
         case 39: return -52 + 7 * pairs;
@@ -142,6 +158,12 @@ bool winTest(const EngineState& state) {
     const int kind = state.rules[rule::GameKind];
     switch (kind) {
         case 9: return allTableau(state, [](const std::string& p) { return cardsIn(p) >= 1; });
+        // The row of the accordion is won down to its last card.
+        case 19: {
+            int cards = 0;
+            for (int k = 0; k < state.rules.tableauPiles(); ++k) cards += cardsIn(tableau(state, k));
+            return state.piles.stock().empty() && state.piles.waste().empty() && cards == 1;
+        }
         case 21:
         case 22: return state.piles.stock().empty() && cardsIn(tableau(state, 0)) <= 4;
         case 27: return allTableau(state, [](const std::string& p) { return cardsIn(p) == 1; });
@@ -173,7 +195,7 @@ std::optional<int> scoreOf(const EngineState& state) {
         case 32: return gapsScore(state);
         case 34: return placedPilesScore(state);
         case 35: return -n + 10 * secondWaste;
-        case 36: return 15 * c.matches - 52 - c.misses;
+        case 36: return 15 * memoryMatches(state) - 52 - c.misses;
         case 37: return -52 - 2 * c.misses + 10 * (secondWaste / 2);
         case 39: return -52 - c.misses + 7 * (secondWaste / 2);
         case 38: return -n + 10 * c.matches;

@@ -1,62 +1,53 @@
-// The hooks of the special game families (selection games, removal rules,
-// gaps and memory games, and the special game kinds). Each is called where the
-// moves of the table call it; those of families not played yet do nothing.
+// The special game families: what a press on a card means in them, and the
+// hooks the moves of the table call after a move. The rules themselves live
+// in Selection (the selection games), Removals (cards that leave by
+// themselves), Gaps (the gaps game), Memory (the memory games) and Poker.
 #pragma once
 
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "engine/CompleteRuns.h"
 #include "engine/EngineState.h"
+#include "engine/Gaps.h"
 #include "engine/HitTest.h"
+#include "engine/Memory.h"
+#include "engine/Poker.h"
+#include "engine/Removals.h"
+#include "engine/Selection.h"
 
 namespace tarvelle {
 
-// --- Selection games (rule 38) ----------------------------------------------
-// A press on a card of a selection game: toggles it in the selection. False when refused.
-bool selectCard(EngineState& state, int card);
-// "Selezionate_Dest": discards the completed selection to the second waste pile.
-bool discardSelection(EngineState& state);
-// "Stock_To_Pile_Monte_Carlo": closes up the tableau and refills it from the stock.
-bool closeUpAndRefill(EngineState& state);
-// Game kind 4: a press on the stock with a card selected; true when it was handled.
-bool stockPressWithSelection(EngineState& state);
-// Game kind 4: the waste was redealt; a selected card now at the bottom of the stock leaves the selection.
-void dropRedealtCardFromSelection(EngineState& state);
-
-// --- Removal rules ----------------------------------------------------------
 // A complete run of thirteen on top of tableau pile k (0-based) leaves for the
 // first empty foundation whose base value is 82, 83 or 95, card by card, as
 // part of the undo step of the move that completed it.
 void completeRunCheck(EngineState& state, int k);
-// Game kind 29: four cards of one rank on top of tableau pile k go to the second waste pile.
-void fourOfAKindCheck(EngineState& state, int k);
-// Tableau building kind 69: ten cards in a row on piles 1-10 go to the second waste pile.
-void tenInARowCheck(EngineState& state);
-// Game kind 30: a jack or king played to foundation f (0-based) brings its ace or queen along.
-void followUpKind30(EngineState& state, int card, int f);
-// Rule 29: after a move to foundation f (0-based) its cards are put back in order.
-void rearrangeFoundation(EngineState& state, int f);
 
-// --- Special game kinds -----------------------------------------------------
-// Game kind 23: whether a tableau card may go to a foundation now.
-bool kind23AllowsFoundationMove(const EngineState& state);
-// Game kind 19: a drop of its own; nullopt leaves the drop to the ordinary rules.
-std::optional<bool> kind19Drop(EngineState& state, int card, const std::vector<PileRef>& candidates);
-// Game kind 32: the gap drop onto tableau pile k; true when the card moved.
-bool gapDrop(EngineState& state, int card, const std::optional<Rect>& dragged, int k);
-// Game kind 38: the completion check after a move onto a tableau pile.
-void kind38CompletionCheck(EngineState& state);
-// Game kind 40: the automatic step after a move onto tableau pile k.
+// Game kind 19: a card dropped onto a card of the row one place before it
+// (three places, counting cards) of its rank or suit covers it; the covered
+// card goes to the second waste pile. Nullopt for the other kinds.
+std::optional<bool> kind19Drop(EngineState& state, int card, const std::optional<Rect>& dragged,
+                               const std::vector<PileRef>& candidates);
+// Game kind 19: the cards of the row that the card may cover now.
+std::vector<int> kind19Targets(const EngineState& state, int card);
+
+// Game kind 40: the automatic step after a move onto tableau pile k (0-based):
+// a card on the pile of its rank goes under the pile and the next card turns up.
 void kind40AutomaticStep(EngineState& state, int k);
 // Game kind 42: the card counts after a move onto a tableau pile.
 void kind42RefreshCounts(EngineState& state);
+
 // What a press on a tableau card comes to by the press rules of the special game kinds.
 enum class PressRule {
-    Generic,  // the kind has no press rule of its own: the ordinary press applies
-    Nothing,  // the press does nothing
-    Refused,  // the press beeps and changes nothing
-    Taken,    // kinds 2, 12 and 15: the card goes to the second waste pile
+    Generic,      // the kind has no press rule of its own: the ordinary press applies
+    Nothing,      // the press does nothing
+    Refused,      // the press beeps and changes nothing
+    Taken,        // kinds 2, 12 and 15: the card goes to the second waste pile
+    Select,       // kinds 3, 4 and 33: the card goes to the selection
+    Drag,         // kinds 32 and 40: the card starts a drag
+    MemoryTurn,   // kinds 36, 37 and 39: the face-down card turns
+    GapAutoMove,  // kind 32, right button: the card goes to the first gap that takes it
 };
 PressRule specialPressRule(const EngineState& state, int card, std::string_view key, bool rightButton);
 // Kinds 2, 12 and 15: whether the second waste pile's top card lets the card
@@ -70,5 +61,17 @@ bool playOntoDiscardPile(EngineState& state, int card);
 // The press rules of the special game kinds on a tableau card, carried out;
 // true when the press was handled (false: the ordinary press applies).
 bool specialPress(EngineState& state, int card, std::string_view key, bool rightButton);
+
+// A press on a card as the pointer gives it: in a selection game the card
+// goes to the selection (a tableau card; the waste's top card in kind 4; a
+// foundation's top card in kind 41), elsewhere a tableau card follows the
+// press rules of its kind. True when the game took the press (a selection, a
+// deselection, a special press); a refused press beeps.
+bool pressCard(EngineState& state, int card, bool rightButton = false);
+// Whether the game would take that press now; changes nothing.
+bool pressWouldBeTaken(const EngineState& state, int card, bool rightButton = false);
+// Whether a left press on the card goes to the selection of a selection game
+// (or to the waste's top card in game kind 4) rather than to the pile rules.
+bool selectsOnPress(const EngineState& state, int card);
 
 }  // namespace tarvelle

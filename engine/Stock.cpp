@@ -166,6 +166,7 @@ bool wordWouldAct(const EngineState& s, std::string_view word) {
 }  // namespace
 
 bool stockWordWouldAct(const EngineState& s, std::string_view word) {
+    if (word == "Stock_To_Pile_Monte_Carlo") return closeUpAndRefillWouldAct(s);
     if (word.starts_with("Mazzo")) {
         if (redealByKindApplies(s, word)) return true;
         if (!s.piles.stock().empty()) return word != "Mazzo_Redeal";
@@ -288,6 +289,8 @@ PileRef emptyStockMarkerPile(const EngineState& state) {
 StockPressPlan planStockPress(const EngineState& state) {
     const RuleTable& r = state.rules;
     auto word = [](std::string w) { return StockPressPlan{StockPressKind::Word, std::move(w)}; };
+    // The selection game of kind 8 closes up its tableau and refills it from the stock.
+    if (r[rule::SelectionGame] != 0 && r[rule::GameKind] == 8) return word("Stock_To_Pile_Monte_Carlo");
     if (r[rule::HasWaste] == 1) {
         const int when = r[rule::StockTurnsWhen];
         if (when == 0 || (when == 1 && state.piles.waste().empty())) return word("Mazzo_Vis");

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/Selection.h"
+
 namespace tarvelle {
 
 void setPileFaceFlags(CardTable& cards, std::string_view pile, int mode, char flag) {
@@ -65,7 +67,7 @@ PileKind locateAndRemoveCard(EngineState& state, int code, FindAction action) {
     if (tryPile(Collection::StockGroup, kWaste)) return PileKind::Waste;
     for (int k = 0; k < state.rules.tableauPiles(); ++k)
         if (tryPile(Collection::Tableau, k)) return PileKind::Tableau;
-    for (int k = 0; k < kFoundationSlots; ++k)
+    for (int k = keepsSelection(state.rules) ? 1 : 0; k < kFoundationSlots; ++k)
         if (tryPile(Collection::Foundations, k)) return PileKind::Foundation;
     if (tryPile(Collection::StockGroup, kStock)) return PileKind::Stock;
     if (tryPile(Collection::StockGroup, kSecondWaste)) return PileKind::SecondWaste;
@@ -78,7 +80,8 @@ std::optional<PileRef> pileOf(const EngineState& state, int code) {
     const Piles& p = state.piles;
     if (findCode(p.stock(), code) >= 0) return PileRef{Collection::StockGroup, kStock};
     if (findCode(p.waste(), code) >= 0) return PileRef{Collection::StockGroup, kWaste};
-    for (int k = 0; k < kFoundationSlots; ++k)
+    // Foundation 1 of a selection game holds the selection, not cards of its own.
+    for (int k = keepsSelection(state.rules) ? 1 : 0; k < kFoundationSlots; ++k)
         if (findCode(p.foundations[static_cast<size_t>(k)], code) >= 0)
             return PileRef{Collection::Foundations, k};
     for (int k = 0; k < state.rules.tableauPiles(); ++k)

@@ -8,6 +8,7 @@
 #include "engine/Dealing.h"
 #include "engine/EndOfGame.h"
 #include "engine/Scoring.h"
+#include "engine/Selection.h"
 #include "engine/SettingsFields.h"
 #include "engine/Sounds.h"
 #include "engine/Table.h"
@@ -19,10 +20,7 @@ namespace tarvelle {
 namespace {
 
 // The selection games keep their selection in foundation 1: it never goes into a step.
-bool dest1IsSelection(const EngineState& s) {
-    const int kind = s.rules[rule::GameKind];
-    return s.rules[rule::SelectionGame] != 0 || kind == 3 || kind == 4;
-}
+bool dest1IsSelection(const EngineState& s) { return keepsSelection(s.rules); }
 
 constexpr int kDest1Line = kStockSlots;
 
@@ -41,6 +39,7 @@ void applyEvents(EngineState& s, std::string_view entry, LogDirection d) {
     const int sign = d == LogDirection::Undo ? -1 : 1;
     if (entryHas(entry, kEventSpecialCounter)) s.counters.specialCounter += sign;
     if (entryHas(entry, kEventTableauRedeal)) s.catalogue.setDealsMade(s.catalogue.dealsMade() + sign);
+    if (entryHas(entry, kEventMiss)) s.counters.misses += sign;
 }
 
 bool step(EngineState& s, LogDirection d, bool quiet) {

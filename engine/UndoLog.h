@@ -17,6 +17,7 @@ using TableSnapshot = std::array<std::string, kSnapshotLines>;
 inline constexpr int kEventTableauDrop = 1;       // a drop onto a tableau pile in game kind 23
 inline constexpr int kEventSpecialCounter = 2;    // the step raised the special counter
 inline constexpr int kEventTableauRedeal = 3;     // the step redealt the tableau (deals made + 1)
+inline constexpr int kEventMiss = 4;              // a memory game counted a miss (misses + 1)
 
 struct UndoLog {
     std::vector<TableSnapshot> steps;  // oldest first

@@ -9,6 +9,7 @@
 
 #include "engine/CardPositions.h"
 #include "engine/SettingsFields.h"
+#include "table/FamilyLayouts.h"
 
 namespace tarvelle {
 
@@ -540,8 +541,43 @@ private:
             case 94: smallGrid({3, 3, 3}, 10); break;
             case 95: smallGrid({4, 4, 4}, 10); break;
             case 123: grid4x4(); break;
-            default: break;
+            default: familyStyle(); break;
         }
+    }
+
+    // The styles of the special game families place only the stock-group
+    // piles that the game has.
+    void familyStyle() {
+        struct Placer : PilePlacer {
+            LayoutRun& run;
+            explicit Placer(LayoutRun& r) : run(r) {}
+            void stock(int slot, int x, int y) override {
+                const bool used = slot == kStock    ? run.usesStock()
+                                  : slot == kWaste ? run.usesWaste()
+                                                   : run.secondWaste_.count > 0;
+                if (used) run.t_.stock(slot, x, y);
+            }
+            void foundation(int k, int x, int y) override {
+                if (k < run.foundations_.count) run.t_.foundation(k, x, y);
+            }
+            void tableau(int k, int x, int y) override {
+                if (k < run.tableau_.count) run.t_.tableau(k, x, y);
+            }
+        } placer(*this);
+        const TMainGame& c = s_.catalogue;
+        LayoutFrame frame;
+        frame.W = W;
+        frame.H = H;
+        frame.S = S;
+        frame.M = M;
+        frame.G = G;
+        frame.tableWidth = tableWidth_;
+        frame.top = m_.top;
+        frame.bottom = m_.bottom;
+        frame.sideBySideGap = c.value(V::SideBySideGap);
+        frame.horizontalStep = c.value(V::FaceUpHorizontalStep);
+        frame.serpentineColumnGap = c.value(V::SerpentineColumnGap);
+        placeFamilyStyle(tableau_.style, frame, r_, placer);
     }
 
     // Five tableau piles in a cross, the foundations in its corners, the

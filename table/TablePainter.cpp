@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/SettingsFields.h"
+#include "engine/Selection.h"
 #include "engine/Table.h"
 #include "table/PileMarks.h"
 
@@ -17,10 +18,7 @@ namespace {
 constexpr QRgb kGreyCorner = 0xFFC0C0C0u;
 constexpr int kThicknessRoom = 15;
 
-bool isSelectionGame(const RuleTable& r) {
-    const int kind = r[rule::GameKind];
-    return kind == 3 || kind == 4 || kind == 33 || r[rule::SelectionGame] != 0;
-}
+bool isSelectionGame(const RuleTable& r) { return keepsSelection(r); }
 
 // Source-over of a premultiplied picture onto an opaque image.
 inline QRgb over(QRgb src, QRgb dst) {
@@ -301,9 +299,9 @@ std::string TablePainter::lookOf(PileRef pile) const {
         look += pile.slot == kStock ? std::to_string(state_.rules[rule::StockFaceState])
                                     : std::to_string(state_.rules[rule::WasteKind]);
     }
-    if (!selected_.empty()) {
+    if (!selected_.empty() || !highlighted_.empty()) {
         look += ":";
-        for (int code : codesOf(text)) look += selected_.count(code) ? '*' : '.';
+        for (int code : codesOf(text)) look += selected_.count(code) || highlighted_.count(code) ? '*' : '.';
     }
     return look;
 }
@@ -321,11 +319,13 @@ void TablePainter::drawTable() {
     if (!gameOnTable()) return;
     setScrollPosition(state_, 0);
     extent_ = 0;
+    highlighted_.clear();
     copyBackground(bounds());
     const auto steps = drawSteps();
     for (const DrawStep& step : steps) runStep(step, bounds());
     remember(steps);
     if (isSelectionGame(state_.rules) && !state_.piles.foundations[0].empty()) highlightSelection();
+    if (onPilesDrawn) onPilesDrawn();
     changed(bounds());
 }
 
@@ -377,6 +377,7 @@ void TablePainter::redrawChangedPiles() {
     }
     for (const QRect& area : areas) redrawArea(area, steps);
     remember(steps);
+    if (!areas.empty() && onPilesDrawn) onPilesDrawn();
 }
 
 void TablePainter::redrawPile(PileRef pile) {
@@ -386,6 +387,7 @@ void TablePainter::redrawPile(PileRef pile) {
         if (step.pile == pile) area |= step.rect;
     redrawArea(area, steps);
     remember(steps);
+    if (onPilesDrawn) onPilesDrawn();
 }
 
 void TablePainter::redrawAfterRemoval(PileRef pile, std::string_view shownPile) {
@@ -431,7 +433,7 @@ void TablePainter::runStep(const DrawStep& step, const QRect& clip) {
             if (code == kGap) return;
             const QRect rect = cardRect(cardPositionAt(state_, step.pile, step.index));
             drawFace(code, state_.cards.isFaceDown(code), rect.topLeft(), clip, false);
-            if (selected_.count(code) && !(step.pile == PileRef{Collection::Foundations, 0}))
+            if ((selected_.count(code) || highlighted_.count(code)) && !(step.pile == PileRef{Collection::Foundations, 0}))
                 invert(rect, clip);
             return;
         }
@@ -599,6 +601,30 @@ void TablePainter::clearSelection() {
     selected_.clear();
     state_.piles.foundations[0].clear();
     redrawChangedPiles();
+}
+
+// --- The special displays -------------------------------------------------------------
+
+void TablePainter::setHighlighted(const std::vector<int>& cards) {
+    highlighted_ = std::set<int>(cards.begin(), cards.end());
+    redrawChangedPiles();
+}
+
+void TablePainter::paintOverlay(const QRect& windowRect, const std::function<void(QPainter&)>& paint) {
+    if (table_.isNull()) return;
+    {
+        QPainter p(&table_);
+        p.translate(0, scrollPosition());
+        p.setClipRect(windowRect);
+        paint(p);
+    }
+    changed(windowRect.translated(0, scrollPosition()));
+}
+
+void TablePainter::restoreBackground(const QRect& windowRect) {
+    const QRect r = windowRect.translated(0, scrollPosition());
+    copyBackground(r);
+    changed(r);
 }
 
 // --- Scrolling --------------------------------------------------------------------------

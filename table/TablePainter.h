@@ -31,6 +31,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <array>
 #include <functional>
@@ -137,6 +138,18 @@ public:
     // Shows them normally again and empties foundation 1.
     void clearSelection();
 
+    // --- The special displays ------------------------------------------------------
+    // Cards drawn inverted besides the selection: the poker hands as they
+    // score, the matches of a memory game. An empty list or a full draw ends it.
+    void setHighlighted(const std::vector<int>& cards);
+    // Paints over the table image within the rectangle (window coordinates):
+    // the labels and the panel of the special displays.
+    void paintOverlay(const QRect& windowRect, const std::function<void(QPainter&)>& paint);
+    // Puts the background back over the rectangle (window coordinates).
+    void restoreBackground(const QRect& windowRect);
+    // Called after every drawing of piles, so that the displays stay on top of them.
+    std::function<void()> onPilesDrawn;
+
     // --- Scrolling -----------------------------------------------------------------
     // The lowest bottom edge (table image y) of anything drawn since the last full draw.
     int tableExtent() const { return extent_; }
@@ -198,6 +211,7 @@ private:
     int width_ = 0, height_ = 0;  // of the images, in table pixels
     qreal ratio_ = 1;
     std::set<int> selected_;
+    std::set<int> highlighted_;
     std::array<std::string, kPileCount> looks_;
     std::array<QRect, kPileCount> extents_;
 };

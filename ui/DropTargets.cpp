@@ -42,8 +42,12 @@ std::vector<DropCandidate> rankDropTargets(const EngineState& state, int left, i
     for (int k = 0; k < state.rules.foundations(); ++k) consider({Collection::Foundations, k}, topOf({Collection::Foundations, k}), -1);
     const int fan = state.rules[rule::TableauFan];
     if (fan == 8 || fan == 9) {
-        const PileRef grid{Collection::Tableau, 0};
-        for (int i = 0; i < positions(state.piles.tableau[0]); ++i) consider(grid, cardPositionAt(state, grid, i), i);
+        // Every position of every row counts: the rows of the gaps game are piles of their own.
+        for (int k = 0; k < state.rules.tableauPiles(); ++k) {
+            const PileRef row{Collection::Tableau, k};
+            for (int i = 0; i < positions(state.piles.tableau[static_cast<size_t>(k)]); ++i)
+                consider(row, cardPositionAt(state, row, i), i);
+        }
     } else {
         for (int k = 0; k < state.rules.tableauPiles(); ++k) consider({Collection::Tableau, k}, topOf({Collection::Tableau, k}), -1);
     }

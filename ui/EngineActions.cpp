@@ -85,9 +85,9 @@ void EngineActions::stockClick(bool) { stockPress(state_); }
 
 bool EngineActions::moveToSecondWaste(int card) { return executeAction(state_, card, "Waste"); }
 
-PressRule EngineActions::specialPressRule(const Hit& hit) {
+PressRule EngineActions::specialPressRule(const Hit& hit, bool rightButton) {
     if (!hit.pile) return PressRule::Generic;
-    return tarvelle::specialPressRule(state_, hit.card, pileKey(*hit.pile), false);
+    return tarvelle::specialPressRule(state_, hit.card, pileKey(*hit.pile), rightButton);
 }
 
 void EngineActions::autoFill() { tarvelle::autoFill(state_); }

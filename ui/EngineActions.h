@@ -2,6 +2,7 @@
 // the stock, automatic moves, undo and the end of a game.
 #pragma once
 
+#include "engine/SpecialFamilies.h"
 #include "ui/GameActions.h"
 
 namespace tarvelle {
@@ -19,7 +20,9 @@ public:
     void turnFaceUp(int card) override;
     void stockClick(bool emptyStockMarked) override;
     bool moveToSecondWaste(int card) override;
-    PressRule specialPressRule(const Hit& hit) override;
+    PressRule specialPressRule(const Hit& hit, bool rightButton = false) override;
+    bool selectsOnPress(int card) override { return tarvelle::selectsOnPress(state_, card); }
+    bool pressCard(int card, bool rightButton) override { return tarvelle::pressCard(state_, card, rightButton); }
     void autoFill() override;
     bool autoplayPass() override;
     bool release(const Release& r) override;
@@ -32,7 +35,7 @@ public:
     bool isWon() override { return state_.flags[Flag::Won]; }
     void gameWon() override;
     bool holdGame() override;
-    void timedStep() override {}
+    void timedStep() override { kind38TimedStep(state_); }
 
 protected:
     EngineState& state_;

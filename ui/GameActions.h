@@ -57,8 +57,14 @@ public:
     virtual void stockClick(bool emptyStockMarked) = 0;
     // Kinds that play tableau cards onto the discard pile (move key "Waste").
     virtual bool moveToSecondWaste(int card) = 0;
-    // What a left press on a tableau card comes to by the press rules of the special kinds.
-    virtual PressRule specialPressRule(const Hit& hit) = 0;
+    // What a press on a tableau card comes to by the press rules of the special kinds.
+    virtual PressRule specialPressRule(const Hit& hit, bool rightButton = false) = 0;
+    // Whether a left press on the card goes to the selection of a selection game.
+    virtual bool selectsOnPress(int card) = 0;
+    // A press on the card that the game takes by its own rules: the selection,
+    // a memory card turned, the gaps game's right press; a refused one beeps.
+    // True when the game took it.
+    virtual bool pressCard(int card, bool rightButton) = 0;
 
     virtual void autoFill() = 0;
     // One pass of autoplay to the foundations; true when it moved a card.

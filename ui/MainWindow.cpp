@@ -32,6 +32,7 @@
 #include "table/Layout.h"
 #include "table/LibraryPictures.h"
 #include "table/ResourceLibrary.h"
+#include "table/SpecialDisplays.h"
 #include "table/TablePainter.h"
 #include "table/WinningAnimation.h"
 #include "ui/DemoBar.h"
@@ -113,7 +114,8 @@ TfrmMain::TfrmMain(EngineState& state, QtHost& host, GameActions& actions, const
       library_(library),
       shapes_(std::make_unique<PointerShapes>([&library](std::string_view name) { return library.cursor(name); })),
       pictureSource_(std::make_unique<LibraryPictures>(library)),
-      painter_(std::make_unique<TablePainter>(state, *pictureSource_)) {
+      painter_(std::make_unique<TablePainter>(state, *pictureSource_)),
+      displays_(std::make_unique<SpecialDisplays>(state, *painter_, *pictureSource_)) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tarvelle"));
     const ScreenInfo screen = host_.screen();
@@ -122,6 +124,16 @@ TfrmMain::TfrmMain(EngineState& state, QtHost& host, GameActions& actions, const
     menu_.build(menuBar(), this, languageBase(state_.settings));
     buildClientArea();
     useLibraryGlyphs();
+    // The labels and the poker panel stay on top of every drawing of the piles.
+    painter_->onPilesDrawn = [this] { displays_->drawAll(); };
+    displays_->showScoreText = [this](int total) {
+        lblScore_->setText(QString::number(total));
+        lblScore_->repaint();
+    };
+    displays_->pause = [this](int milliseconds) {
+        table_->repaintNow(table_->rect());
+        host_.wait(milliseconds);
+    };
     // The commands that live in their own files, wired to the menu below.
     pause_ = std::make_unique<PauseScreen>(state_, host_, *table_, *painter_, library_, menu_.mnuPause);
     pause_->repaintWholeTable = [this] { repaintWholeTable(); };
@@ -190,6 +202,7 @@ TfrmMain::TfrmMain(EngineState& state, QtHost& host, GameActions& actions, const
 TfrmMain::~TfrmMain() {
     host_.setHostWindow(nullptr);
     painter_->onChanged = nullptr;
+    painter_->onPilesDrawn = nullptr;
 }
 
 void TfrmMain::buildClientArea() {

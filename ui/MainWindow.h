@@ -34,6 +34,7 @@ class TableWidget;
 class ResourceLibrary;
 class PictureSource;
 class TablePainter;
+class SpecialDisplays;
 struct WindowMetrics;
 
 class TfrmMain : public QMainWindow, public HostWindow, public SwitchingWindow {
@@ -80,6 +81,7 @@ public:
     RecordsCommands& recordsCommands() { return *records_; }
     TableWidget* table() const { return table_; }
     TablePainter& painter() const { return *painter_; }
+    SpecialDisplays& displays() const { return *displays_; }
     PointerInput* pointerInput() const { return pointer_.get(); }
     ToolBarPanel* largeToolBar() const { return pnlTB_; }
     ToolBarPanel* smallToolBar() const { return pnlTB1_; }
@@ -112,6 +114,10 @@ public:
     void closeMainWindow() override { close(); }
     void runWinningAnimation() override;
     void showGameWon() override;
+    void showSelection() override;
+    void highlightCards(const std::vector<int>& cards) override;
+    void refreshSpecialDisplays(int movedCard) override;
+    void showMemoryGameResult(const MemoryGameResult& result) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -145,6 +151,7 @@ private:
     std::unique_ptr<PointerShapes> shapes_;
     std::unique_ptr<PictureSource> pictureSource_;
     std::unique_ptr<TablePainter> painter_;
+    std::unique_ptr<SpecialDisplays> displays_;
 
     QWidget* client_ = nullptr;
     ToolBarPanel* pnlTB_ = nullptr;

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QThread>
 #include <QTimer>
@@ -20,6 +21,7 @@
 #include "engine/Dealing.h"
 #include "engine/EndOfGame.h"
 #include "engine/Scoring.h"
+#include "engine/Selection.h"
 #include "engine/SettingsFields.h"
 #include "engine/Sounds.h"
 #include "engine/Table.h"
@@ -28,7 +30,9 @@
 #include "platform/Numbers.h"
 #include "table/Layout.h"
 #include "table/LibraryPictures.h"
+#include "table/MemoryEndWindow.h"
 #include "table/ResourceLibrary.h"
+#include "table/SpecialDisplays.h"
 #include "table/TablePainter.h"
 #include "table/WinningAnimation.h"
 #include "ui/DemoBar.h"
@@ -91,6 +95,7 @@ void TfrmMain::reloadCardImages() { painter_->reloadCardImages(); }
 void TfrmMain::clearTableImage() { table_->clearTable(); }
 
 void TfrmMain::drawDealtTable(bool animate) {
+    displays_->reset();
     if (animate && isVisible()) dealAnimation();
     painter_->drawDealtTable(false);
     scrollBarToTop();
@@ -247,5 +252,26 @@ void TfrmMain::runWinningAnimation() {
 }
 
 void TfrmMain::showGameWon() { records_->showGameWon(); }
+
+// --- The special families ------------------------------------------------------
+
+void TfrmMain::showSelection() {
+    if (keepsSelection(state_.rules)) painter_->highlightSelection();
+}
+
+void TfrmMain::highlightCards(const std::vector<int>& cards) { painter_->setHighlighted(cards); }
+
+void TfrmMain::refreshSpecialDisplays(int movedCard) { displays_->refresh(movedCard); }
+
+void TfrmMain::showMemoryGameResult(const MemoryGameResult& result) {
+    TfrmMemoryEnd window(result, state_.rules[rule::GameKind],
+                         library_.bitmap(result.won ? "MEMORY_WON" : "MEMORY_LOST"), this);
+    window.adjustSize();
+    if (const QScreen* screen = this->screen())
+        window.move(screen->geometry().center() - QPoint(window.width() / 2, window.height() / 2));
+    window.exec();
+    // A game that ended leaves the table to be drawn anew under the window.
+    if (!state_.flags[Flag::InProgress]) repaintWholeTable();
+}
 
 }  // namespace tarvelle

@@ -82,22 +82,38 @@ void PointerInput::press(QPoint at, Qt::MouseButton button, Qt::KeyboardModifier
         return;
     }
     if (!hit.pile) return;
+    if (!right && hit.card != 0 && actions_.selectsOnPress(hit.card)) {
+        ownPress(hit.card, false);
+        return;
+    }
     bool drag = false;
     if (hit.pile->collection == Collection::Tableau) {
-        switch (actions_.specialPressRule(hit)) {
-            case PressRule::Generic: pressOnTableau(hit, drag); break;
+        switch (actions_.specialPressRule(hit, right)) {
+            case PressRule::Generic:
+                if (!right) pressOnTableau(hit, drag);
+                break;
             case PressRule::Nothing: return;
             case PressRule::Refused: state_.host.beep(); return;
             // The card is lifted as for a drag and goes on to the second waste pile.
-            case PressRule::Taken: drag = true; break;
+            case PressRule::Taken:
+            case PressRule::Drag: drag = true; break;
+            case PressRule::Select:
+            case PressRule::MemoryTurn:
+            case PressRule::GapAutoMove: ownPress(hit.card, right); return;
         }
-    } else {
+    } else if (!right) {
         pressOnPile(hit, drag);
     }
     if (drag) {
         const bool wholeReserve = hit.pile->collection == Collection::Reserves && state_.rules[rule::ReservePickUp] == -11;
         startDrag(hit, wholeReserve);
     }
+}
+
+void PointerInput::ownPress(int card, bool right) {
+    actions_.pressCard(card, right);
+    table_.redrawTable();
+    if (actions_.isWon()) actions_.gameWon();
 }
 
 void PointerInput::pressOnTableau(const Hit& hit, bool& drag) {

@@ -50,6 +50,8 @@ private:
     bool rightClickMove(const Hit& hit, bool toFoundations, bool toTableaus);
     void pressOnPile(const Hit& hit, bool& startDrag);
     void pressOnTableau(const Hit& hit, bool& startDrag);
+    // A press the game takes by its own rules (selection, memory, gaps).
+    void ownPress(int card, bool right);
     void startDrag(const Hit& hit, bool wholePile);
     void peek(const Hit& hit);
     void endPeek();

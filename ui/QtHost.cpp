@@ -177,4 +177,17 @@ void QtHost::showGameWon() {
     if (hostWindow_) hostWindow_->showGameWon();
 }
 
+void QtHost::showSelection() {
+    if (hostWindow_) hostWindow_->showSelection();
+}
+void QtHost::highlightCards(const std::vector<int>& cards) {
+    if (hostWindow_) hostWindow_->highlightCards(cards);
+}
+void QtHost::refreshSpecialDisplays(int movedCard) {
+    if (hostWindow_) hostWindow_->refreshSpecialDisplays(movedCard);
+}
+void QtHost::showMemoryGameResult(const MemoryGameResult& result) {
+    if (hostWindow_) hostWindow_->showMemoryGameResult(result);
+}
+
 }  // namespace tarvelle

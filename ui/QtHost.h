@@ -41,6 +41,12 @@ public:
     virtual void closeMainWindow() = 0;
     virtual void runWinningAnimation() = 0;
     virtual void showGameWon() = 0;
+    // The special families: the selection, cards shown inverted, the displays
+    // over the table and the memory games' end window.
+    virtual void showSelection() = 0;
+    virtual void highlightCards(const std::vector<int>& cards) = 0;
+    virtual void refreshSpecialDisplays(int movedCard) = 0;
+    virtual void showMemoryGameResult(const MemoryGameResult& result) = 0;
 };
 
 class QtHost : public Host {
@@ -91,6 +97,10 @@ public:
     void closeMainWindow() override;
     void runWinningAnimation() override;
     void showGameWon() override;
+    void showSelection() override;
+    void highlightCards(const std::vector<int>& cards) override;
+    void refreshSpecialDisplays(int movedCard) override;
+    void showMemoryGameResult(const MemoryGameResult& result) override;
 
     int beeps() const { return beeps_; }
 

@@ -55,6 +55,15 @@ check "a double click on a face-down card is refused" "refused" "$(play 0 777 'd
 click=$(play 0 777 'legal' | sed -n '/^click /{s/^click //;p;q}')
 check "the stock press is listed" "Mazzo" "$click"
 
+# A game without presses of its own refuses every select; Golf takes a top card that fits as a select too.
+check "select in Klondike is refused" "refused" "$(play 0 777 'select 001')"
+check "select needs a card code" "error: usage: select CODE" "$(play 0 777 'select')"
+golf=$(play 7 19 'legal' | sed -n '/^click Fila/{s/^click Fila//;p;q}')
+if [ -n "$golf" ]; then
+    top=$(play 7 19 'show' | sed -n "$((19 + golf))p" | sed 's/.*\(...\).$/\1/')
+    check "a Golf top card that legal clicks is taken as a select" "ok" "$(play 7 19 "select $top")"
+fi
+
 status() {  # expected status, command...
     expected=$1; shift
     "$@" </dev/null >/dev/null 2>&1; actual=$?

@@ -255,7 +255,7 @@ TEST(DamagedGamesFile, AListLineThatNamesNoGameLeavesOnlyThatGameOut) {
         int cards = 0;
         for (const auto& line : buildSnapshot(s))
             for (size_t at = 0; at + 4 <= line.size(); at += 4) cards += line.compare(at, 3, "000") != 0;
-        EXPECT_EQ(cards, s.rules[rule::DeckCards]) << name;
+        EXPECT_EQ(cards, static_cast<int>(testing::cardsKept(s.rules, testing::cardsOnTable(s)).size())) << name;
     }
 }
 

@@ -103,7 +103,7 @@ protected:
 
 TEST_F(SavedGames, EveryGameOpensAsItWasSavedAfterRandomPlay) {
     const auto games = s().catalogue.gameList();
-    size_t saved = 0;
+    size_t saved = 0, unsaveable = 0;
     for (const auto& entry : games) {
         const int id = entry.id();
         SCOPED_TRACE(entry.name());
@@ -118,6 +118,12 @@ TEST_F(SavedGames, EveryGameOpensAsItWasSavedAfterRandomPlay) {
         const Kept before = keptOf(s());
         const RuleTable rules = s().rules;
         const auto matches = s().counters.matches, misses = s().counters.misses;
+        // The memory games keep no saves: a save would show the cards the player has not found.
+        if (s().rules[rule::NoSaveOrUndo] == 1) {
+            EXPECT_EQ(saveGameTo(s(), path("round.gam")), "this game cannot be saved");
+            ++unsaveable;
+            continue;
+        }
         ASSERT_FALSE(saveGameTo(s(), path("round.gam")));
         ++saved;
 
@@ -142,7 +148,7 @@ TEST_F(SavedGames, EveryGameOpensAsItWasSavedAfterRandomPlay) {
         if (HasFailure()) return;
     }
     // A game won in its first moves has nothing to save; nearly every game has.
-    EXPECT_GE(saved + 3, games.size());
+    EXPECT_GE(saved + unsaveable + 3, games.size());
 }
 
 TEST_F(SavedGames, TheFileHasTheFixedLayout) {

@@ -50,7 +50,9 @@ TEST(HighestScore, FollowsTheScoringOfTheGameKind) {
         {"foundations short of the deck", 0, 52, 2, 13, 0, 7, 0, 78},
         {"everything onto the second waste pile", 2, 52, 0, 0, 1, 7, 0, 208},
         {"a score offset", 0, 52, 4, 13, 0, 7, 4, 228},
-        {"no score kept", 9, 52, 0, 0, 0, 8, 0, std::nullopt},
+        {"no poker grid, no score kept", 9, 52, 0, 0, 0, 8, 0, std::nullopt},
+        {"the poker grid", 9, 52, 0, 0, 0, 25, 0, 725},
+        {"the accordion's last card stays", 19, 52, 0, 0, 1, 1, 0, 203},
         {"the gaps rows", 32, 52, 0, 0, 0, 4, 0, 188},
         {"placed piles", 34, 52, 0, 0, 0, 13, 0, 78},
         {"empty foundations", 41, 52, 8, 13, 0, 0, 0, 88},
@@ -177,6 +179,9 @@ TEST_P(ScoreByKind, FromTheTable) {
     s().settings.put(setting::ScoringCode, "01");
     s().counters.matches = c.matches;
     s().counters.misses = c.misses;
+    // Kind 36 counts the run turned from the ace, which reserve 1 records.
+    if (c.kind == 36)
+        for (int r = 1; r <= c.matches; ++r) appendCode(s().piles.reserves[0], r);
     std::string& second = s().piles.secondWaste();
     for (int n = 1; n <= c.secondWaste; ++n) appendCode(second, 26 + n);
     for (size_t k = 0; k < c.tableau.size(); ++k) {

@@ -49,4 +49,11 @@ struct TestEngine {
 // lose or double.
 std::vector<int> cardsOnTable(const EngineState& s);
 
+// The cards a deal of the game keeps, sorted: the whole deck with its jokers,
+// less what its arrangement (rule 33) leaves out by design: the aces of the
+// gaps game (8) and the cards of the stripped decks (9 and 12). Arrangement 11
+// keeps the first card of each rank that the shuffle gives, so the cards on
+// the table stand for themselves when they hold those ranks once each.
+std::vector<int> cardsKept(const RuleTable& r, const std::vector<int>& onTable);
+
 }  // namespace tarvelle::testing

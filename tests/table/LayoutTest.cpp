@@ -411,6 +411,9 @@ std::vector<std::pair<PileRef, Rect>> usedPiles(const EngineState& s) {
 // the medium cards chosen: every pile is placed and, with the cards of the
 // deal, lies inside the table and apart from every other pile. (Fans that grow
 // later may run below the window: the scroll bar of fans 1 and 8 is for them.)
+// A game marked as needing more than 640 pixels is not played on 640 x 480;
+// the table is narrowed by the scroll bar only where the bar can show (fans 1
+// and 8); the rows of a pyramid (fan kind 4) cover each other by design.
 TEST(LayoutOfTheCollection, EveryPileInsideTheTableAndApart) {
     testing::TestEngine engine;
     ASSERT_TRUE(engine.initialise());
@@ -421,6 +424,7 @@ TEST(LayoutOfTheCollection, EveryPileInsideTheTableAndApart) {
         if (entry.id() < 0) continue;
         ++games;
         for (auto [width, height] : screens) {
+            if (entry.needsWideScreen() && width < 650) continue;
             for (const char* size : {"B", "M"}) {
                 engine.host.screenInfo.width = width;
                 engine.host.screenInfo.height = height;
@@ -429,9 +433,10 @@ TEST(LayoutOfTheCollection, EveryPileInsideTheTableAndApart) {
                 s.settings.put(setting::SavedCardSet, "");
                 ASSERT_TRUE(engine.deal(entry.id(), "0000000012345")) << entry.name();
                 // The table without the scroll bar, and narrowed by it once it shows.
-                for (const WindowMetrics& m :
-                     {metricsForTable(width, height - 40, 30, 0, width, height),
-                      metricsForWindow(width, height)}) {
+                const int fan = s.rules[rule::TableauFan];
+                std::vector<WindowMetrics> tables{metricsForTable(width, height - 40, 30, 0, width, height)};
+                if (fan == 1 || fan == 8) tables.push_back(metricsForWindow(width, height));
+                for (const WindowMetrics& m : tables) {
                     layOutTable(s, m);
                     const std::string where = entry.name() + " at " + std::to_string(width) + "x" +
                                               std::to_string(height) + " size " + size + " shown " +
@@ -447,10 +452,14 @@ TEST(LayoutOfTheCollection, EveryPileInsideTheTableAndApart) {
                                             rect.top >= m.top && rect.bottom <= m.bottom;
                         EXPECT_TRUE(inside)
                             << where << ": " << name << " " << rect << " leaves the table";
-                        for (size_t j = i + 1; j < piles.size(); ++j)
+                        for (size_t j = i + 1; j < piles.size(); ++j) {
+                            const bool pyramidRows = fan == 4 && pile.collection == Collection::Tableau &&
+                                                     piles[j].first.collection == Collection::Tableau;
+                            if (pyramidRows) continue;
                             EXPECT_FALSE(rect.overlaps(piles[j].second))
                                 << where << ": " << name << " " << rect << " overlaps "
                                 << pileKey(piles[j].first) << " " << piles[j].second;
+                        }
                     }
                 }
             }

@@ -1,4 +1,5 @@
 // Rules pages made from the game definitions.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -72,7 +73,8 @@ TEST(HelpPages, LinesFromTheRuleValues) {
     set(rule::Deals, -1);
     set(rule::GameKind, 2);
     const auto other = help::describeRules(v);
-    EXPECT_EQ(other[7], "The waste may be turned over into the stock as often as you like.");
+    EXPECT_NE(std::find(other.begin(), other.end(), "The waste may be turned over into the stock as often as you like."),
+              other.end());
     EXPECT_EQ(other.back(), "The game is won when every card of the tableau and the stock is on the waste.");
 }
 
@@ -95,6 +97,18 @@ TEST(HelpPages, LinesAgreeWithTheGamesRules) {
         {"Fortress", "never an ace and a king on each other", true},
         {"Scorpion", "each of the first three tableau piles", true},
         {"La Belle Lucie", "A press on the stock place gathers the tableau cards and deals them again.", true},
+        {"Golf", "Press a top card to play it onto the discard pile when it is one rank above or below", true},
+        {"Pyramid", "Press two free cards that add up to thirteen", true},
+        {"Pyramid", "The places left empty are filled at once from the stock.", false},
+        {"Decade", "A pile left empty takes the stock's next card at once.", false},
+        {"Elevens", "The places left empty are filled at once from the stock.", true},
+        {"Baroness", "A pile left empty takes the stock's next card at once.", true},
+        {"Montana", "a gap at the left end of a row takes a two", true},
+        {"Montana", "No card may be built on the tableau.", false},
+        {"Concentration", "it is won with a score of 40 or more", true},
+        {"Betsy Ross", "four more foundations hold a key card only", true},
+        {"Joker Klondike", "a joker played to a foundation stands for the card it needs next", true},
+        {"Aces Up", "only the four aces are left", true},
     };
     const auto games = collection();
     for (const Case& c : cases) {

@@ -14,6 +14,7 @@
 #include "engine/EngineInit.h"
 #include "engine/HitTest.h"
 #include "engine/Scoring.h"
+#include "engine/SpecialFamilies.h"
 #include "engine/SettingsFields.h"
 #include "engine/Table.h"
 #include "platform/Numbers.h"
@@ -116,14 +117,27 @@ class PlayThroughTest : public QObject {
         QTest::mouseRelease(table(), Qt::LeftButton, {}, at);
     }
 
-    // Drags the card so that it comes to lie exactly on the target's top card.
+    // Where a drop of the card on the target lands: the gap that takes it in
+    // the gaps game, the card it covers in the accordion, else the top card.
+    Point landing(int card, PileRef target) {
+        const int kind = state->rules[rule::GameKind];
+        const std::string& pile = *state->piles.pile(target.collection, target.slot);
+        if (kind == 32 && target.collection == Collection::Tableau)
+            for (int j = 0; j < positions(pile); ++j)
+                if (gapTakes(*state, card, target.slot, j)) return cardPositionAt(*state, target, j);
+        if (kind == 19 && !kind19Targets(*state, card).empty())
+            return cardPositionAt(*state, target, findCode(pile, kind19Targets(*state, card).front()));
+        return topOf(target);
+    }
+
+    // Drags the card so that it comes to lie exactly where it lands.
     void drag(int card, PileRef target, const QString& what) {
         const auto from = pointOn(card);
         QVERIFY2(from, qPrintable(what + ": the card is nowhere to be pressed"));
         const auto pile = pileOf(*state, card);
         const Point corner = cardPositionAt(*state, *pile, findCode(*state->piles.pile(pile->collection, pile->slot), card));
         const int lift = state->settings.get(setting::CardsShadowed) != "N" ? state->shadowDepth - 2 : 0;
-        const Point t = topOf(target);
+        const Point t = landing(card, target);
         const QPoint to = QPoint(t.x, t.y) + (*from - QPoint(corner.x, corner.y)) + QPoint(lift, lift);
         QTest::mousePress(table(), Qt::LeftButton, {}, *from);
         QVERIFY2(window->pointerInput()->dragging(), qPrintable(what + ": the press picked nothing up"));
@@ -135,6 +149,14 @@ class PlayThroughTest : public QObject {
     void play(const PlayerAction& action, const QString& game) {
         const QString what = game + ": " + QString::fromStdString(testing::actionText(action));
         QVERIFY2(testing::applyAction(*engine->state, action), qPrintable(what + ": the engine refuses it"));
+        if (action.kind == PlayerAction::Kind::Select) {
+            const auto at = pointOn(action.card);
+            QVERIFY2(at, qPrintable(what + ": the card is nowhere to be pressed"));
+            click(*at);
+            QVERIFY2(messages.isEmpty(), qPrintable(what + ": the window said " + messages.join(" / ")));
+            QVERIFY2(tableText(*state) == tableText(*engine->state), qPrintable(what + ": the window's table differs"));
+            return;
+        }
         const PileRef pile = *parsePileKey(action.key);
         if (action.kind == PlayerAction::Kind::Move) {
             drag(action.card, pile, what);
@@ -148,7 +170,7 @@ class PlayThroughTest : public QObject {
         }
         QVERIFY2(!window->pointerInput()->dragging(), qPrintable(what + ": a drag is left over"));
         QVERIFY2(messages.isEmpty(), qPrintable(what + ": the window said " + messages.join(" / ")));
-        QVERIFY2(tableText(*state) == tableText(*engine->state), qPrintable(what + ": the window's table differs"));
+        QVERIFY2(tableText(*state) == tableText(*engine->state), qPrintable(what + ": the window's table differs\n" + QString::fromStdString(tableText(*state)) + "\n" + QString::fromStdString(tableText(*engine->state))));
     }
 
     void playToWin(int id, long long number, int positions) {

@@ -9,6 +9,7 @@
 
 #include "engine/PlayerMoves.h"
 #include "engine/Scoring.h"
+#include "engine/Selection.h"
 #include "engine/SettingsFields.h"
 #include "engine/Table.h"
 
@@ -16,6 +17,7 @@ namespace tarvelle::testing {
 
 std::string actionText(const PlayerAction& a) {
     if (a.kind == PlayerAction::Kind::Click) return "click " + a.key;
+    if (a.kind == PlayerAction::Kind::Select) return "select " + codeText(a.card);
     return "move " + codeText(a.card) + " " + a.key;
 }
 
@@ -24,6 +26,11 @@ std::optional<PlayerAction> parseAction(std::string_view text) {
     if (space == std::string_view::npos) return std::nullopt;
     const std::string_view verb = text.substr(0, space), rest = text.substr(space + 1);
     if (verb == "click" && parsePileKey(rest)) return PlayerAction{PlayerAction::Kind::Click, 0, std::string(rest)};
+    if (verb == "select") {
+        const int card = codeOf(rest);
+        if (card < 1 || card > kCardCodes) return std::nullopt;
+        return PlayerAction{PlayerAction::Kind::Select, card, {}};
+    }
     const auto second = rest.find(' ');
     if (verb != "move" || second != 3) return std::nullopt;
     const int card = codeOf(rest.substr(0, 3));
@@ -36,11 +43,17 @@ std::vector<PlayerAction> legalActions(const EngineState& state) {
     std::vector<PlayerAction> actions;
     for (const LegalMove& m : legalMoves(state)) actions.push_back({PlayerAction::Kind::Move, m.card, m.key});
     for (const std::string& key : legalClicks(state)) actions.push_back({PlayerAction::Kind::Click, 0, key});
+    for (int card : legalSelects(state)) actions.push_back({PlayerAction::Kind::Select, card, {}});
     return actions;
 }
 
 bool applyAction(EngineState& state, const PlayerAction& a) {
-    return a.kind == PlayerAction::Kind::Click ? playerClick(state, a.key) : playerMove(state, a.card, a.key);
+    switch (a.kind) {
+        case PlayerAction::Kind::Click: return playerClick(state, a.key);
+        case PlayerAction::Kind::Select: return playerSelect(state, a.card);
+        case PlayerAction::Kind::Move: break;
+    }
+    return playerMove(state, a.card, a.key);
 }
 
 namespace {
@@ -95,8 +108,10 @@ std::size_t fingerprint(const EngineState& s) {
     for (int line = 0; line < kSnapshotLines; ++line) {
         const PileRef slot = snapshotSlot(line);
         const std::string& pile = *s.piles.pile(slot.collection, slot.slot);
-        const bool discard = slot.collection == Collection::Foundations ||
-                             (slot.collection == Collection::StockGroup && slot.slot == kSecondWaste);
+        // A selection game's selection is the player's state, not a pile of cards.
+        const bool selection = keepsSelection(s.rules) && slot == PileRef{Collection::Foundations, 0};
+        const bool discard = !selection && (slot.collection == Collection::Foundations ||
+                                            (slot.collection == Collection::StockGroup && slot.slot == kSecondWaste));
         if (discard) text += std::to_string(positions(pile)) + (pile.empty() ? "" : pile.substr(pile.size() - 3));
         else text += pile;
         text += '|';
@@ -136,6 +151,18 @@ int promise(const EngineState& s, const SearchPlan& plan) {
     }
     for (int n = 0; n < s.rules.reserves(); ++n)
         if (s.piles.reserves[static_cast<size_t>(n)].empty()) score += 6;
+    // The games that score the table by their own rules lead by their score.
+    switch (s.rules[rule::GameKind]) {
+        case 9:
+            for (int k = 0; k < s.rules.tableauPiles(); ++k)
+                if (!s.piles.tableau[static_cast<size_t>(k)].empty()) score += 100;
+            break;
+        case 32:
+        case 36:
+        case 38:
+        case 40: score += 20 * currentScore(s); break;
+        default: break;
+    }
     return score;
 }
 

@@ -1,6 +1,6 @@
 // Lines of play for the window's tests: the player's actions in the form of
-// tarvelle-cli play ("move CODE KEY", "click KEY"), and a search over the
-// engine's legal moves for a line that wins a deal.
+// tarvelle-cli play ("move CODE KEY", "click KEY", "select CODE"), and a search
+// over the engine's legal moves for a line that wins a deal.
 #pragma once
 
 #include <optional>
@@ -13,9 +13,9 @@
 namespace tarvelle::testing {
 
 struct PlayerAction {
-    enum class Kind { Move, Click };
+    enum class Kind { Move, Click, Select };
     Kind kind = Kind::Move;
-    int card = 0;     // the dragged card of a move
+    int card = 0;     // the dragged card of a move, the pressed card of a select
     std::string key;  // the pile dropped on or pressed
 
     bool operator==(const PlayerAction&) const = default;

@@ -54,6 +54,8 @@ std::string buildingWords(int kind) {
         case 3: return "in alternating colours";
         case 17: return "regardless of suit, with cards that do not come from the tableau";
         case 21: return "in a different suit";
+        case 72: return "regardless of suit";
+        case 75: return "in suit";
         default: return "";
     }
 }
@@ -81,6 +83,16 @@ std::string foundations(const Values& v) {
     std::string line = capitalised(plural(n, "foundation", "foundations"));
     if (base == 82 || base == 83) return line + ": a complete run from king down to ace" +
                                          (base == 83 ? " of one suit" : "") + " leaves the tableau for a foundation.";
+    if (kind == 22)
+        return line + ": a top card may be discarded there while another pile shows a higher card of its suit, aces "
+                      "ranking highest.";
+    if (n >= 4 && at(v, rule::FoundationBuilding + 1) == 14 && at(v, rule::FoundationBuilding + 2) == 15 &&
+        at(v, rule::FoundationBuilding + 3) == 16) {
+        line = "Four foundations, built up regardless of suit by ones, twos, threes and fours from their first "
+               "cards, turning the corner from king to ace";
+        if (n > 4) line += "; " + plural(n - 4, "more foundation holds", "more foundations hold") + " a key card only";
+        return line + "; a card starts each foundation at the deal.";
+    }
     bool sameForAll = true;
     for (int k = 1; k < n; ++k)
         if (at(v, rule::FoundationBuilding + k) != kind || at(v, rule::FoundationBase + k) != base) sameForAll = false;
@@ -98,7 +110,107 @@ std::string foundations(const Values& v) {
         line += ", each starting with the first card played to it";
     }
     if (at(v, rule::FoundationStart) != 0) line += "; a card starts each foundation at the deal";
+    if (kind == 72 || kind == 75) line += "; a joker played to a foundation stands for the card it needs next";
     return line + ".";
+}
+
+// The games whose cards leave the table by their own rule: how they leave.
+std::vector<std::string> ownRules(const Values& v) {
+    const int kind = at(v, rule::GameKind), target = at(v, rule::SelectionGame);
+    const bool selection = target != 0 || kind == 3 || kind == 4 || kind == 33;
+    std::vector<std::string> lines;
+    auto add = [&](std::string line) { lines.push_back(std::move(line)); };
+    if (selection) {
+        switch (kind) {
+            case 1:
+                add("Press cards to remove them: cards from ace to nine that add up to " + count(target) +
+                    (target == 10 ? " (two of them)" : "") + ", or four tens, four jacks, four queens or four kings.");
+                break;
+            case 3: add("Press the top cards of two piles that add up to fourteen to remove them."); break;
+            case 4:
+                add(target == 0 ? "Press two free cards that add up to thirteen to remove them; a king goes alone. A "
+                                  "card is free when no card of the row below covers it."
+                                : "Press two cards that add up to thirteen to remove them; a king goes alone.");
+                break;
+            case 8: add("Press two cards of the same rank that touch in a row, a column or a diagonal to remove them."); break;
+            case 14:
+            case 16: add("Press the top cards of two piles of the same rank to remove them."); break;
+            case 17:
+            case 26: add("Press two cards that add up to eleven, or a jack, a queen and a king, to remove them."); break;
+            case 18:
+                add("Press an ace alone, or a jack, queen or king with three cards of different ranks from two to "
+                    "ten that add up to eighteen, to remove them.");
+                break;
+            case 20:
+                add("Press cards that lie next to each other in the row and add up to ten, twenty or thirty to remove "
+                    "them; jacks, queens and kings count ten.");
+                break;
+            case 21:
+            case 22:
+                add("Press one or two cards that lie between two cards of the same suit or rank to remove them.");
+                if (kind == 22) add("The queen and the king of hearts never leave the row.");
+                break;
+            case 23: add("Press cards next to each other in the row whose ranks add up to a multiple of seven to remove them."); break;
+            case 24: add("Press two cards that add up to nine, or a ten, a jack, a queen and a king, to remove them."); break;
+            case 25: add("Press two face-up cards of the same rank to remove them."); break;
+            default:
+                add("Press cards that add up to " + count(target) + " to remove them" +
+                    (target == 13 && kind == 7 ? "; a king goes alone." : "."));
+                break;
+        }
+        const int fan = at(v, rule::TableauFan);
+        if (kind == 4 && target == 0) {
+            add("The top card of the waste may be paired too; with a card selected, a click on the stock pairs it "
+                "with the stock's next card when the two make thirteen.");
+        } else if (kind == 8) {
+            add("A click on the stock closes up the cards in their order and fills the places left from the stock.");
+        } else if (at(v, rule::HasStock) && fan != 4 && fan != 8) {
+            add(at(v, rule::TableauRowDeal) == 0 ? "The places left empty are filled at once from the stock."
+                                                 : "A pile left empty takes the stock's next card at once.");
+        }
+        return lines;
+    }
+    switch (kind) {
+        case 2:
+        case 12:
+        case 15:
+            add(std::string("Press a top card to play it onto the discard pile when it is one rank above or below its "
+                            "top card, regardless of suit") +
+                (kind == 2 ? "." : "; a king and an ace follow each other."));
+            if (at(v, rule::SecondWasteCard) == 40) add("The ace of spades starts the discard pile.");
+            break;
+        case 9:
+            add("A card placed in the grid stays there. Every full row and column scores as a poker hand: royal "
+                "flush 100, straight flush 75, four of a kind 50, full house 25, flush 20, straight 15, three of a "
+                "kind 10, two pair 5, one pair 2.");
+            break;
+        case 19:
+            add("A card may be moved onto the card just before it in the row, or three places before it, of the "
+                "same suit or rank; the card it covers leaves.");
+            break;
+        case 29: add("Four cards of one rank on top of a pile leave the table."); break;
+        case 32:
+            if (at(v, rule::Arrangement) == 8) add("The aces are taken away, leaving gaps.");
+            add("A gap takes the card one rank above the card to its left, in its suit; a gap at the left end of a "
+                "row takes a two.");
+            break;
+        case 36:
+            add("Press the face-down cards to turn them up in order from the ace to the king; a card out of order "
+                "turns them all face down again.");
+            break;
+        case 37:
+        case 39:
+            add(std::string("Turn two cards at a time: ") +
+                (kind == 37 ? "the same card of both decks" : "two cards of the same rank") +
+                " make a pair and leave; any other two turn face down again.");
+            break;
+        case 40:
+            add("A face-up card goes onto the pile of its rank, where it goes under the pile and the pile's next "
+                "card turns up.");
+            break;
+        default: break;
+    }
+    return lines;
 }
 
 std::string faceUpWords(const Values& v, int dealFirst, int faceFirst, int piles) {
@@ -131,6 +243,16 @@ std::vector<std::string> tableau(const Values& v) {
 
     const int kind = at(v, rule::TableauBuilding);
     const std::string words = buildingWords(kind);
+    // The families whose piles are no building piles say how they play instead;
+    // the others add their own rule to the building lines.
+    const std::vector<std::string> own = ownRules(v);
+    const int game = at(v, rule::GameKind);
+    const bool keepsBuilding = game == 2 || game == 12 || game == 15 || game == 29;
+    if (!own.empty() && !keepsBuilding) {
+        lines.insert(lines.end(), own.begin(), own.end());
+        return lines;
+    }
+    if (kind == 56) lines.push_back("A top card may be moved onto the top card of another pile of the same rank.");
     if (kind == 4) lines.push_back("No card may be built on the tableau.");
     else if (kind == 17) lines.push_back("A tableau pile takes any card that does not come from the tableau.");
     else if (kind == 60)
@@ -166,6 +288,7 @@ std::vector<std::string> tableau(const Values& v) {
         else if (empty >= 1 && empty <= 12) lines.push_back("Only a " + rankName(empty) + " may fill an empty tableau pile.");
     }
     if (at(v, rule::AutoFillSource) != 0) lines.push_back("An empty tableau pile is filled at once by the game.");
+    lines.insert(lines.end(), own.begin(), own.end());
     return lines;
 }
 
@@ -192,10 +315,12 @@ std::vector<std::string> stock(const Values& v) {
         if (int d = at(v, rule::TableauRowDeal + k); d >= 1 && d <= 4 && rows == k) ++rows;
     const int turn = at(v, rule::StockTurnCount);
     const int redeal = at(v, rule::RedealKind);
+    const bool selection = at(v, rule::SelectionGame) != 0;
     if (at(v, rule::HasWaste)) line += "; a click on it turns " + plural(std::max(1, turn), "card", "cards") + " onto the waste.";
+    else if (at(v, rule::TableauFan) == 8 && rows > 0) line += "; a click on it deals its next card to the end of the row.";
     else if (rows == piles && rows > 0) line += "; a click on it deals one card face up to each tableau pile.";
     else if (rows > 0) line += "; a click on it deals one card face up to each of the first " + count(rows) + " tableau piles.";
-    else if (at(v, rule::SecondWastePiles)) line += "; a click on it turns its next card onto the waste.";
+    else if (at(v, rule::SecondWastePiles) && !selection) line += "; a click on it turns its next card onto the waste.";
     else line += ".";
     // A stock dealt no cards is only the place whose press redeals the tableau.
     if (cards == 0 && redeal > 0) line = "A press on the stock place gathers the tableau cards and deals them again.";
@@ -214,10 +339,34 @@ std::vector<std::string> stock(const Values& v) {
 std::string winning(const Values& v) {
     if (at(v, rule::WonWhenTableauCleared) == 1)
         return "The game is won when the tableau is cleared, whatever is left in the stock.";
+    const int target = at(v, rule::TargetScore);
     switch (at(v, rule::GameKind)) {
         case 2: return "The game is won when every card of the tableau and the stock is on the waste.";
-        case 0: return "The game is won when every card is on the foundations.";
-        default: return "The game is won when the game's aim described above is reached.";
+        case 4:
+            return at(v, rule::HasWaste) ? "The game is won when the tableau, the stock and the waste are cleared."
+                                         : "The game is won when every card is on the discard pile.";
+        case 9: return "The game ends when every place of the grid holds a card; aim for the highest total.";
+        case 19: return "The game is won when the stock is dealt and one card is left in the row.";
+        case 21:
+        case 22: return "The game is won when the stock is dealt and four cards or fewer are left in the row.";
+        case 31: return "The game is won when the stock is dealt and only the four aces are left, one on each pile.";
+        case 32: return "The game is won when each row runs from two to king in one suit, ending with a gap.";
+        case 36:
+        case 37:
+        case 39:
+            return "Each match scores and each miss costs points; the game ends when every card is face up, and it is "
+                   "won with a score of " + std::to_string(target) + " or more.";
+        case 40:
+            return "The game is won when every card lies face up on the pile of its rank; it is lost when the fourth "
+                   "king comes home before every other card.";
+        case 0:
+        case 10: return "The game is won when every card is on the foundations.";
+        default:
+            if (at(v, rule::Foundations) == 0 && at(v, rule::SecondWastePiles) > 0)
+                return "The game is won when every card is on the discard pile.";
+            if (at(v, rule::SelectionGame) == 0 && at(v, rule::Foundations) > 0)
+                return "The game is won when every card is on the foundations.";
+            return "The game is won when the game's aim described above is reached.";
     }
 }
 

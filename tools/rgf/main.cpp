@@ -6,6 +6,7 @@
 #include "tools/rgf/Backgrounds.h"
 #include "tools/rgf/CardPictures.h"
 #include "tools/rgf/Cursors.h"
+#include "tools/rgf/FamilyPictures.h"
 #include "tools/rgf/Glyphs.h"
 #include "tools/rgf/ResourceFolder.h"
 #include "tools/rgf/Sounds.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     addTablePictures(folder);
     addBackgrounds(folder);
     addGlyphs(folder, decks);
+    addFamilyPictures(folder);
     addCursors(folder);
     addSounds(folder);
     if (!folder.write(qrc)) return 1;
