@@ -83,6 +83,7 @@ constexpr TextKey kTextKeysAfterBackground[] = {
     {setting::DoubleClickToTableaus, "DoubleClick_To_Tableaus", "N"},
     {setting::SoundsRedealWithoutAnimation, "Sounds_Redeal_Without_Animation", "Y"},
     {setting::ShowMainPopupMenu, "Show_Main_Popup_Menu", "Y"},
+    {setting::ScaleToWindow, "Scale_To_Window", "Y"},
 };
 
 // A choice among numbered things: a hand-edited or damaged CFG.DAT that names

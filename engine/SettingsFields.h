@@ -75,6 +75,8 @@ inline constexpr Field DoubleClickToFoundations{249, 1};
 inline constexpr Field DoubleClickToTableaus{251, 1};
 inline constexpr Field SoundsRedealWithoutAnimation{252, 1};
 inline constexpr Field ShowMainPopupMenu{253, 1};
+// "Y": the table is scaled as a whole to fill the window.
+inline constexpr Field ScaleToWindow{254, 1};
 inline constexpr Field DataFolder{501, 200};
 inline constexpr Field SnapshotFile{701, 200};
 

@@ -125,25 +125,18 @@ Background currentBackground(const EngineState& state) {
     return b;
 }
 
-void paintBackground(EngineState& state, const PictureSource& pictures, QImage& image,
-                     const Background& background, int fadeExtra) {
-    if (image.isNull()) return;
-    if (state.flags[Flag::Demo]) {
-        const QImage demo = pictures.picture("Y001");
-        if (!demo.isNull()) tile(image, demo.convertToFormat(QImage::Format_RGB32));
-        return;
-    }
-    const QRgb green =
-        colourOf(manyColours(state) ? kDefaultGreenManyColours : kDefaultGreenFewColours);
+namespace {
+
+// Every kind but the player's file, which the callers read themselves.
+void paintLook(const PictureSource& pictures, QImage& image, const Background& background,
+               bool fadeOn, bool many, int fadeExtra) {
+    const QRgb green = colourOf(many ? kDefaultGreenManyColours : kDefaultGreenFewColours);
     switch (background.kind) {
-        case BackgroundKind::Default: fill(image, green); return;
+        case BackgroundKind::Default:
+        case BackgroundKind::CustomizedFile: fill(image, green); return;
         case BackgroundKind::Colour:
             fill(image, colourOf(background.colour));
-            if (state.settings.isYes(setting::FadeBackground) && manyColours(state))
-                fade(image, colourOf(background.colour), fadeExtra);
-            return;
-        case BackgroundKind::CustomizedFile:
-            if (!paintCustomizedFile(state, image)) fill(image, green);
+            if (fadeOn && many) fade(image, colourOf(background.colour), fadeExtra);
             return;
         case BackgroundKind::Picture: {
             const QImage picture = pictures.picture(pictureName(background.picture));
@@ -162,6 +155,31 @@ void paintBackground(EngineState& state, const PictureSource& pictures, QImage& 
             return;
         }
     }
+}
+
+}  // namespace
+
+void paintBackground(EngineState& state, const PictureSource& pictures, QImage& image,
+                     const Background& background, int fadeExtra) {
+    if (image.isNull()) return;
+    if (state.flags[Flag::Demo]) {
+        const QImage demo = pictures.picture("Y001");
+        if (!demo.isNull()) tile(image, demo.convertToFormat(QImage::Format_RGB32));
+        return;
+    }
+    if (background.kind == BackgroundKind::CustomizedFile && paintCustomizedFile(state, image)) return;
+    paintLook(pictures, image, background, state.settings.isYes(setting::FadeBackground),
+              manyColours(state), fadeExtra);
+}
+
+void paintBackgroundPreview(const PictureSource& pictures, QImage& image, const Background& background,
+                            bool fadeOn, bool many, const QImage& customized) {
+    if (image.isNull()) return;
+    if (background.kind == BackgroundKind::CustomizedFile && !customized.isNull()) {
+        tile(image, customized.convertToFormat(QImage::Format_RGB32));
+        return;
+    }
+    paintLook(pictures, image, background, fadeOn, many, 0);
 }
 
 void chooseRandomBackground(EngineState& state, const PictureSource& pictures) {

@@ -32,6 +32,12 @@ Background currentBackground(const EngineState& state);
 void paintBackground(EngineState& state, const PictureSource& pictures, QImage& image,
                      const Background& background, int fadeExtra = 0);
 
+// The background as the table would paint it, for the options' previews: the
+// fade and the colour depth are given, the player's picture is passed in (a
+// null picture paints the default green), and the demo background never shows.
+void paintBackgroundPreview(const PictureSource& pictures, QImage& image, const Background& background,
+                            bool fade, bool manyColours, const QImage& customized = {});
+
 // The random background of a new game: a picture or, now and then, a fixed colour.
 void chooseRandomBackground(EngineState& state, const PictureSource& pictures);
 

@@ -38,6 +38,7 @@
 #include "ui/DemoBar.h"
 #include "ui/DemoPlayer.h"
 #include "ui/GameChoice.h"
+#include "ui/OptionsCommands.h"
 #include "ui/HoldAndExitWindow.h"
 #include "ui/RecordsCommands.h"
 #include "ui/SavedGameCommands.h"
@@ -175,6 +176,12 @@ TfrmMain::TfrmMain(EngineState& state, QtHost& host, GameActions& actions, const
     choice_->setRecords(&records_->reader());
     choice_->showStatistics = [this](int id, const QString& player) { records_->gameStatistics(id, player); };
     choice_->showLog = [this] { return records_->logStatistics(); };
+    options_ = new OptionsCommands(state_, library_, *shapes_, this);
+    options_->connectMenu(menu_);
+    options_->redrawTable = [this] { refreshLooks(); };
+    options_->applyToWindow = [this] { applyOptions(); };
+    options_->playWinningAnimation = [this](const WinningAnimationChoice& c) { runWinningAnimation(c); };
+    options_->showHelp = [this](int topic) { choice_->showHelpTopic(topic); };
     saved_ = new SavedGameCommands(state_, this);
     saved_->gameOpened = [this] { showOpenedGame(); };
     choice_->openSavedGame = [this] { return saved_->open(); };
@@ -187,9 +194,7 @@ TfrmMain::TfrmMain(EngineState& state, QtHost& host, GameActions& actions, const
     menu_.mnuSnapshotPosition->setEnabled(false);
     menu_.mnuUndoToSnapshot->setEnabled(false);
     // Commands whose windows are not part of the program yet.
-    for (QAction* a : {menu_.mnuCustomize,
-                       menu_.mnuCustomizeRules, menu_.mnuCardCounter, menu_.mnuTips,
-                       menu_.popChangeCardSet, menu_.popChangeDeck, menu_.popChangeBackground, menu_.popCardCounter})
+    for (QAction* a : {menu_.mnuCustomizeRules, menu_.mnuCardCounter, menu_.mnuTips, menu_.popCardCounter})
         a->setProperty("later", true);
     for (QAction* a : menuBar()->findChildren<QAction*>())
         if (a->property("later").toBool()) a->setEnabled(false);
@@ -321,6 +326,33 @@ void TfrmMain::applyPreferences(const WindowPreferences& p) {
     table_->setCursor(shapes_->shape(id ? static_cast<int>(*id) : 10));
 }
 
+void TfrmMain::applyOptions() {
+    const IniFile ini(configPath(state_.settings));
+    setToolBarLarge(ini.readString(kPreferenceSection, "ToolBar_Large", "N") == "Y", false);
+    setToolBarFlat(ini.readString(kPreferenceSection, "ToolBar_Flat", "Y") == "Y", false);
+    showTimePanel(state_.settings.get(setting::ShowTime) == "Y", false);
+    showScorePanel(state_.settings.get(setting::ShowScore) == "Y", false);
+    const auto id = state_.settings.getNumber(setting::Cursor);
+    table_->setCursor(shapes_->shape(id ? static_cast<int>(*id) : 10));
+    if (state_.settings.get(setting::ShowPilesSize) != "Y") pointer_->hidePilesTip();
+    // The shadow depth and irregular piles move the cards: the table is laid out anew.
+    if (state_.flags[Flag::InProgress] && !paused()) repaintWholeTable();
+    scrollBarHandling();
+    commandsChanged();
+}
+
+void TfrmMain::refreshLooks() {
+    painter_->reloadCardImages();
+    if (paused()) return;
+    if (state_.flags[Flag::InProgress] || state_.flags[Flag::Demo]) {
+        repaintWholeTable();
+        scrollBarHandling();
+    } else {
+        painter_->clearTableImage();
+    }
+    table_->update();
+}
+
 void TfrmMain::setPreference(std::string_view key, std::string_view value) {
     IniFile(configPath(state_.settings)).writeString(kPreferenceSection, key, value);
 }
@@ -391,6 +423,9 @@ void TfrmMain::commandsChanged() {
     const bool save = playing && c.save && !menu_.mnuSave->property("later").toBool();
     menu_.mnuSave->setEnabled(save);
     for (ToolBarPanel* bar : {pnlTB_, pnlTB1_}) bar->button(ToolButton::Save)->setEnabled(save);
+    // The options stay closed while a game is shown with the cards of a small screen.
+    for (QAction* a : {menu_.mnuCustomize, menu_.popChangeCardSet, menu_.popChangeDeck, menu_.popChangeBackground})
+        a->setEnabled(c.customize);
 }
 
 // --- Title, panels and the top band ---------------------------------------

@@ -25,6 +25,8 @@ class DemoPlayer;
 class PauseScreen;
 class GameChoice;
 class RecordsCommands;
+class OptionsCommands;
+struct WinningAnimationChoice;
 class SavedGameCommands;
 class TableCommands;
 class GameActions;
@@ -48,6 +50,11 @@ public:
 
     // The start-up applies the toolbar, time and score preferences without storing them.
     void applyPreferences(const WindowPreferences& preferences);
+    // The preferences the options dialog stored, in force at once: toolbar,
+    // panels, pointer shape, scroll bar, the undo commands and the table.
+    void applyOptions();
+    // The card pictures reloaded and the table drawn with the record's looks.
+    void refreshLooks();
 
     // --- Operations that other parts of the program call -------------------
     void enableGameCommands(bool on) override;
@@ -79,6 +86,7 @@ public:
     TableCommands& tableCommands() { return *commands_; }
     SavedGameCommands& savedGames() { return *saved_; }
     RecordsCommands& recordsCommands() { return *records_; }
+    OptionsCommands& optionsCommands() { return *options_; }
     TableWidget* table() const { return table_; }
     TablePainter& painter() const { return *painter_; }
     SpecialDisplays& displays() const { return *displays_; }
@@ -113,6 +121,7 @@ public:
     void hidePileSizeTip() override;
     void closeMainWindow() override { close(); }
     void runWinningAnimation() override;
+    void runWinningAnimation(const WinningAnimationChoice& choice);
     void showGameWon() override;
     void showSelection() override;
     void highlightCards(const std::vector<int>& cards) override;
@@ -172,6 +181,7 @@ private:
     GameChoice* choice_ = nullptr;
     SavedGameCommands* saved_ = nullptr;
     RecordsCommands* records_ = nullptr;
+    OptionsCommands* options_ = nullptr;
     std::unique_ptr<PauseScreen> pause_;
     std::unique_ptr<DemoPlayer> demo_;
 

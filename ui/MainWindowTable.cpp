@@ -246,9 +246,13 @@ void TfrmMain::drawEmptyStockMarker(PileRef pile, int milliseconds) {
     }
 }
 
-void TfrmMain::runWinningAnimation() {
-    WinningAnimation animation(state_, *painter_, *table_);
-    animation.run(winningAnimationChoice(state_.settings));
+void TfrmMain::runWinningAnimation() { runWinningAnimation(winningAnimationChoice(state_.settings)); }
+
+void TfrmMain::runWinningAnimation(const WinningAnimationChoice& choice) {
+    // The patterns start under the toolbar; the table begins there already.
+    const bool toolBar = pnlTB_->isVisibleTo(client_) || pnlTB1_->isVisibleTo(client_);
+    WinningAnimation animation(state_, *painter_, *table_, toolBar ? 0 : 5);
+    animation.run(choice);
 }
 
 void TfrmMain::showGameWon() { records_->showGameWon(); }

@@ -33,6 +33,7 @@ TEST_F(Startup, NoConfigFileGivesDefaultsAndFirstPlayers) {
         {setting::GameName, "Freecell"},     {setting::HasCustomizedBackground, "N"},
         {setting::DoubleClickToTableaus, "N"}, {setting::ShowMainPopupMenu, "Y"},
         {setting::IrregularPiles, "N"},      {setting::RandomBackground, "N"},
+        {setting::ScaleToWindow, "Y"},
     };
     for (const auto& [field, value] : expected) EXPECT_EQ(settings.get(field), value) << field.position;
     EXPECT_TRUE(window.autoPlay);
