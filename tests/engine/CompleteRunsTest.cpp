@@ -304,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(FamilyDeals, WinningLine,
                          ::testing::Values("Alaska.txt", "Athena.txt", "Bastion.txt", "Canister.txt",
                                            "Chessboard.txt", "Cruel.txt", "EagleWing.txt", "GoodMeasure.txt",
                                            "Moosehide.txt", "RelaxedSpider.txt", "Spidike.txt",
-                                           "Storehouse.txt", "SuperiorCanfield.txt", "Trigon.txt",
+                                           "Storehouse.txt", "SuperiorCanfield.txt", "ThreeCellFreeCell.txt", "Trigon.txt",
                                            "WillOTheWisp.txt"),
                          [](const auto& info) {
                              const std::string file = info.param;

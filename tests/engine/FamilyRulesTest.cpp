@@ -22,11 +22,14 @@ constexpr int kThumbAndPouch = 72, kTrigon = 74, kAgnesSorel = 76, kAgnesBernaue
               kBastion = 91, kChessboard = 92, kShamrocks = 94, kBristol = 95, kIndian = 96, kEmperor = 101,
               kStorehouse = 106, kEagleWing = 109, kSirTommy = 116, kOddAndEven = 118, kBisley = 119,
               kCrescent = 120, kCruel = 121, kBoxFan = 122, kBritishCanister = 129, kMartha = 130,
-              kKingAlbert = 132, kExiledKings = 133;
+              kKingAlbert = 132, kExiledKings = 133, kTwoCellFreeCell = 136, kThreeCellFreeCell = 137,
+              kMrsMop = 138, kDoubleEasthaven = 139;
 
 constexpr PileRef T1{Collection::Tableau, 0}, T2{Collection::Tableau, 1}, T3{Collection::Tableau, 2};
 constexpr PileRef F1{Collection::Foundations, 0}, F2{Collection::Foundations, 1}, F5{Collection::Foundations, 4};
 constexpr PileRef R1{Collection::Reserves, 0};
+constexpr PileRef T4{Collection::Tableau, 3}, T5{Collection::Tableau, 4}, T6{Collection::Tableau, 5},
+                  T7{Collection::Tableau, 6}, T8{Collection::Tableau, 7};
 constexpr PileRef Waste{Collection::StockGroup, kWaste};
 
 struct MoveCase {
@@ -95,6 +98,29 @@ const MoveCase kMoveCases[] = {
      {{T1, {spades(10)}}, {T2, {clubs(2), hearts(9), spades(8)}}}, hearts(9), T1, true},
     {"Martha: no sequence into a space", kMartha,
      {{T1, {}}, {T2, {clubs(2), hearts(9), spades(8)}}}, hearts(9), T1, false},
+    // Free cells, every tableau pile taken: a run of up to the empty cells plus one moves.
+    {"Two Cell FreeCell: a run of three with both cells empty", kTwoCellFreeCell,
+     {{T1, {spades(10)}}, {T2, {hearts(9), spades(8), hearts(7)}}, {T3, {clubs(1)}}, {T4, {clubs(2)}},
+      {T5, {clubs(3)}}, {T6, {clubs(4)}}, {T7, {clubs(5)}}, {T8, {clubs(6)}}},
+     hearts(9), T1, true},
+    {"Two Cell FreeCell: no run of four", kTwoCellFreeCell,
+     {{T1, {diamonds(11)}}, {T2, {spades(10), hearts(9), spades(8), hearts(7)}}, {T3, {clubs(1)}},
+      {T4, {clubs(2)}}, {T5, {clubs(3)}}, {T6, {clubs(4)}}, {T7, {clubs(5)}}, {T8, {clubs(6)}}},
+     spades(10), T1, false},
+    {"Three Cell FreeCell: a run of four with the three cells empty", kThreeCellFreeCell,
+     {{T1, {diamonds(11)}}, {T2, {spades(10), hearts(9), spades(8), hearts(7)}}, {T3, {clubs(1)}},
+      {T4, {clubs(2)}}, {T5, {clubs(3)}}, {T6, {clubs(4)}}, {T7, {clubs(5)}}, {T8, {clubs(6)}}},
+     spades(10), T1, true},
+    {"Three Cell FreeCell: no run of five", kThreeCellFreeCell,
+     {{T1, {spades(12)}}, {T2, {diamonds(11), spades(10), hearts(9), spades(8), hearts(7)}}, {T3, {clubs(1)}},
+      {T4, {clubs(2)}}, {T5, {clubs(3)}}, {T6, {clubs(4)}}, {T7, {clubs(5)}}, {T8, {clubs(6)}}},
+     diamonds(11), T1, false},
+    {"Mrs Mop: a run of one suit onto another suit", kMrsMop,
+     {{T1, {hearts(10)}}, {T2, {clubs(9), clubs(8)}}}, clubs(9), T1, true},
+    {"Mrs Mop: no run of mixed suits", kMrsMop,
+     {{T1, {hearts(10)}}, {T2, {clubs(9), hearts(8)}}}, clubs(9), T1, false},
+    {"Double Easthaven: a run in alternating colours into a space", kDoubleEasthaven,
+     {{T1, {}}, {T2, {clubs(9), hearts(8), spades(7)}}}, clubs(9), T1, true},
     {"Emperor: one card at a time", kEmperor, {{T1, {spades(10)}}, {T2, {hearts(9), spades(8)}}}, hearts(9), T1, false},
     // Foundations.
     {"Chessboard: any rank starts the first foundation", kChessboard, {{T1, {clubs(7)}}}, clubs(7), F1, true},
