@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +13,7 @@
 #include "engine/Scoring.h"
 #include "engine/Undo.h"
 #include "tests/engine/TableFixture.h"
+#include "tests/engine/WinningLines.h"
 
 namespace tarvelle {
 namespace {
@@ -259,34 +257,11 @@ INSTANTIATE_TEST_SUITE_P(Games, LastRun, ::testing::Values(3, 16, 17, 33));
 class WinningLine : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(WinningLine, WinsItsDeal) {
-    const std::string path = std::string(TARVELLE_WINNING_LINES) + GetParam();
-    std::ifstream in(path);
-    ASSERT_TRUE(in) << "cannot read " << path;
-    std::string header;
-    std::getline(in, header);
-    int game = 0;
-    char number[16] = {};
-    ASSERT_EQ(std::sscanf(header.c_str(), "# game %d number %15s", &game, number), 2) << header;
     TestEngine engine;
-    ASSERT_TRUE(engine.initialise());
-    ASSERT_TRUE(engine.deal(game, number));
+    std::vector<int> deck;
+    playWinningLine(engine, GetParam(), deck);
+    if (HasFatalFailure()) return;
     EngineState& s = *engine.state;
-    const auto deck = cardsOnTable(s);
-
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line.front() == '#') continue;
-        ASSERT_FALSE(s.flags[Flag::Ended]) << "the game ended before " << line;
-        std::istringstream words(line);
-        std::string command, first, second;
-        words >> command >> first >> second;
-        if (command == "move") {
-            ASSERT_TRUE(playerMove(s, codeOf(first), second)) << line;
-        } else {
-            ASSERT_EQ(command, "click") << line;
-            ASSERT_TRUE(playerClick(s, first)) << line;
-        }
-    }
     EXPECT_TRUE(s.flags[Flag::Ended]);
     EXPECT_TRUE(winTest(s));
     EXPECT_EQ(cardsOnTable(s), deck);

@@ -3,14 +3,12 @@
 // selects one by one, and must end the game won with every card kept.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <vector>
 
 #include "engine/PlayerMoves.h"
 #include "engine/Scoring.h"
 #include "engine/SettingsFields.h"
-#include "tests/support/TempFolder.h"
+#include "tests/engine/WinningLines.h"
 
 namespace tarvelle {
 namespace {
@@ -20,32 +18,11 @@ using testing::cardsOnTable;
 class FamilyWin : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(FamilyWin, WinsItsDeal) {
-    const std::string path = std::string(TARVELLE_WINNING_LINES) + GetParam();
-    std::ifstream in(path);
-    ASSERT_TRUE(in) << "cannot read " << path;
-    std::string header;
-    std::getline(in, header);
-    int game = 0;
-    char number[16] = {};
-    ASSERT_EQ(std::sscanf(header.c_str(), "# game %d number %15s", &game, number), 2) << header;
     testing::TestEngine engine;
-    ASSERT_TRUE(engine.initialise());
-    ASSERT_TRUE(engine.deal(game, number));
+    std::vector<int> deck;
+    testing::playWinningLine(engine, GetParam(), deck);
+    if (HasFatalFailure()) return;
     EngineState& s = *engine.state;
-    const auto deck = cardsOnTable(s);
-
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line.front() == '#') continue;
-        ASSERT_FALSE(s.flags[Flag::Ended]) << "the game ended before " << line;
-        std::istringstream words(line);
-        std::string command, first, second;
-        words >> command >> first >> second;
-        if (command == "move") ASSERT_TRUE(playerMove(s, codeOf(first), second)) << line;
-        else if (command == "click") ASSERT_TRUE(playerClick(s, first)) << line;
-        else if (command == "select") ASSERT_TRUE(playerSelect(s, codeOf(first))) << line;
-        else FAIL() << "not a command: " << line;
-    }
     EXPECT_TRUE(s.flags[Flag::Ended]);
     EXPECT_TRUE(winTest(s));
     EXPECT_EQ(cardsOnTable(s), deck);

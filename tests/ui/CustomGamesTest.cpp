@@ -38,22 +38,14 @@
 #include "ui/SoundPlayer.h"
 
 using namespace tarvelle;
+using testing::whenShown;
+using testing::NotingHost;
 
 namespace {
 
 const char* const kSettings =
     "[Preference]\r\nDeal_Animation=N\r\nSpeed_Move_Card=0\r\nAutoPlay=N\r\nConfirmQuitGame=N\r\n"
     "Winning_Animations_Time=0\r\nGame=0\r\nGame_Name=Klondike\r\n";
-
-// Messages are noted and answered yes, so that nothing waits for a person.
-class NotingHost : public QtHost {
-public:
-    MessageAnswer showMessage(MessageKind, std::string_view, std::string_view text, MessageButtons buttons) override {
-        messages.emplace_back(text);
-        return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
-    }
-    std::vector<std::string> messages;
-};
 
 struct Run {
     explicit Run(const testing::TempFolder& folder, const ResourceLibrary& library)
@@ -70,18 +62,6 @@ struct Run {
     PlayerRecords records;
     TfrmMain window;
 };
-
-// Runs `step` once the modal window of the given class is up.
-template <typename Window>
-void whenShown(std::function<void(Window&)> step, int triesLeft = 200) {
-    QTimer::singleShot(10, [step, triesLeft] {
-        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
-        if (!window && triesLeft > 0) return whenShown<Window>(step, triesLeft - 1);
-        QVERIFY(window);
-        step(*window);
-        if (QApplication::activeModalWidget() == window) window->reject();
-    });
-}
 
 std::string record(int id, const std::string& name, int base, const std::string& overrideText) {
     std::string head = formatFixed(id, 4) + name;

@@ -30,18 +30,10 @@
 #include "ui/SoundPlayer.h"
 
 using namespace tarvelle;
+using testing::whenShown;
+using testing::NotingHost;
 
 namespace {
-
-// Messages are noted and answered yes, so that nothing waits for a person.
-class NotingHost : public QtHost {
-public:
-    MessageAnswer showMessage(MessageKind, std::string_view, std::string_view text, MessageButtons buttons) override {
-        messages.emplace_back(text);
-        return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
-    }
-    std::vector<std::string> messages;
-};
 
 // One run of the program on the folder: engine, main window and the library.
 struct Run {
@@ -56,19 +48,6 @@ struct Run {
     SoundPlayer sounds;
     TfrmMain window;
 };
-
-// Runs `step` once the modal window of the given class is up; a step that
-// failed half way leaves no window open for the test to wait on.
-template <typename Window>
-void whenShown(std::function<void(Window&)> step, int triesLeft = 200) {
-    QTimer::singleShot(10, [step, triesLeft] {
-        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
-        if (!window && triesLeft > 0) return whenShown<Window>(step, triesLeft - 1);
-        QVERIFY(window);
-        step(*window);
-        if (QApplication::activeModalWidget() == window) window->reject();
-    });
-}
 
 QTreeWidgetItem* childNamed(QTreeWidgetItem* parent, const QString& name) {
     for (int i = 0; i < parent->childCount(); ++i)

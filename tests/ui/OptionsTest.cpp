@@ -39,18 +39,14 @@
 #include "ui/ToolBars.h"
 
 using namespace tarvelle;
+using testing::whenShown;
 
 namespace {
 
 // Messages are noted and answered yes; the sounds asked for are noted too.
-class NotingHost : public QtHost {
+class NotingHost : public testing::NotingHost {
 public:
-    MessageAnswer showMessage(MessageKind, std::string_view, std::string_view text, MessageButtons buttons) override {
-        messages.emplace_back(text);
-        return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
-    }
     void playSound(std::string_view word, SoundMode) override { sounds.emplace_back(word); }
-    std::vector<std::string> messages;
     std::vector<std::string> sounds;
 };
 
@@ -63,19 +59,6 @@ struct Run {
     EngineActions actions;
     TfrmMain window;
 };
-
-// Runs `step` once the modal window of the given class is up; a step that
-// failed half way leaves no window open for the test to wait on.
-template <typename Window>
-void whenShown(std::function<void(Window&)> step, int triesLeft = 200) {
-    QTimer::singleShot(10, [step, triesLeft] {
-        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
-        if (!window && triesLeft > 0) return whenShown<Window>(step, triesLeft - 1);
-        QVERIFY(window);
-        step(*window);
-        if (QApplication::activeModalWidget() == window) window->reject();
-    });
-}
 
 template <typename Control>
 Control* child(QWidget& parent, const char* name) {

@@ -1,6 +1,11 @@
 // The main window of a window test, started as the program starts it.
 #pragma once
 
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include <QApplication>
 #include <QPushButton>
 #include <QSize>
@@ -11,9 +16,33 @@
 #include "engine/EngineState.h"
 #include "ui/MainWindow.h"
 #include "ui/OpenGameWindow.h"
+#include "ui/QtHost.h"
 #include "ui/TipsWindow.h"
 
 namespace tarvelle::testing {
+
+// Messages are noted and answered yes, so that nothing waits for a person.
+class NotingHost : public QtHost {
+public:
+    MessageAnswer showMessage(MessageKind, std::string_view, std::string_view text, MessageButtons buttons) override {
+        messages.emplace_back(text);
+        return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+    }
+    std::vector<std::string> messages;
+};
+
+// Runs `step` once the modal window of the given class is up; a step that
+// failed half way leaves no window open for the test to wait on.
+template <typename Window>
+void whenShown(std::function<void(Window&)> step, int triesLeft = 300) {
+    QTimer::singleShot(10, [step, triesLeft] {
+        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+        if (!window && triesLeft > 0) return whenShown<Window>(step, triesLeft - 1);
+        QVERIFY(window);
+        step(*window);
+        if (QApplication::activeModalWidget() == window) window->reject();
+    });
+}
 
 // Runs the engine's start-up under the window, takes its preferences and shows
 // the window at the given size, without the first activation's deal; false

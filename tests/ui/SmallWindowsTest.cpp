@@ -25,6 +25,7 @@
 #include "ui/TipsWindow.h"
 
 using namespace tarvelle;
+using testing::whenShown;
 
 namespace {
 
@@ -53,17 +54,6 @@ struct Run {
     SoundPlayer sounds;
     TfrmMain window;
 };
-
-template <typename Window>
-void whenShown(std::function<void(Window&)> step, int triesLeft = 200) {
-    QTimer::singleShot(10, [step, triesLeft] {
-        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
-        if (!window && triesLeft > 0) return whenShown<Window>(step, triesLeft - 1);
-        QVERIFY(window);
-        step(*window);
-        if (QApplication::activeModalWidget() == window) window->reject();
-    });
-}
 
 }  // namespace
 
